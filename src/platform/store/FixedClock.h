@@ -1,0 +1,15 @@
+// A clock that always answers the time it was given; tests move it by assignment.
+#pragma once
+
+#include "platform/store/Clock.h"
+
+namespace to {
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(LocalDateTime now) : now(now) {}
+    LocalDateTime Now() const override { return now; }
+    LocalDateTime now;
+};
+
+}  // namespace to
