@@ -1,0 +1,79 @@
+// Base of every behaviour attached to a scene object; the scene calls its hooks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace to {
+
+class FieldVisitor;
+class Routine;
+class Scene;
+class SceneObject;
+class Transform;
+
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // The registered type name ("Box", "Camera"); scene files and references use it.
+    virtual const char* TypeName() const = 0;
+    // Lists the fields a scene file may set, in declaration order.
+    virtual void Fields(FieldVisitor&) {}
+
+    // Hooks, in the order the scene calls them: OnCreate when created (after a scene file has
+    // set its fields), OnEnable when it becomes active and enabled, OnStart before its first
+    // frame, OnPhysicsStep each fixed step, OnFrame each frame, OnDisable, OnDestroy, and
+    // OnQuit when the application closes.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+
+    SceneObject& Object() const { return *owner; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool on);
+    // Enabled and its object active in the hierarchy: it gets frame calls.
+    bool IsActiveAndEnabled() const;
+
+    // Registers a handler for a message sent by name to this component's object.
+    void On(std::string_view message, std::function<void()> handler);
+    bool Handles(std::string_view message) const;
+    void Receive(std::string_view message);
+
+    // Runs the routine at once up to its first wait, or resumes a stopped one at once.
+    void StartRoutine(Routine& routine);
+    void StopRoutine(Routine& routine);
+
+    const Lifetime& GetLifetime() const { return lifetime; }
+
+  private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool dying = false;
+    bool enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    std::vector<std::pair<std::string, std::function<void()>>> handlers;
+    Lifetime lifetime;
+};
+
+}  // namespace to

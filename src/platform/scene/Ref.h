@@ -1,0 +1,57 @@
+// Ref<T>: a weak handle to a scene object or component that reads empty once its target is gone.
+#pragma once
+
+#include <memory>
+
+namespace to {
+
+// Everything a Ref can point at carries one of these; destroying the target resets it.
+class Lifetime {
+  public:
+    Lifetime() : token(std::make_shared<char>(0)) {}
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+    void End() { token.reset(); }
+    bool Alive() const { return token != nullptr; }
+    std::weak_ptr<char> Watch() const { return token; }
+
+  private:
+    std::shared_ptr<char> token;
+};
+
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    // T must offer `const Lifetime& GetLifetime() const` (SceneObject and Component do).
+    Ref(T* target) {
+        if (target && target->GetLifetime().Alive()) {
+            ptr = target;
+            alive = target->GetLifetime().Watch();
+        }
+    }
+    Ref(T& target) : Ref(&target) {}
+    template <class U>
+    Ref(const Ref<U>& other) : ptr(other.Get()), alive(other.Watch()) {
+        if (!ptr) alive.reset();
+    }
+
+    T* Get() const { return alive.expired() ? nullptr : ptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+    void Reset() {
+        ptr = nullptr;
+        alive.reset();
+    }
+    std::weak_ptr<char> Watch() const { return alive; }
+
+  private:
+    T* ptr = nullptr;
+    std::weak_ptr<char> alive;
+};
+
+}  // namespace to

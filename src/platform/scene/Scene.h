@@ -1,0 +1,141 @@
+// The scene: owns every scene object, runs the frame in its fixed order, looks objects up,
+// defers destruction, runs timed routines and reloads itself from its parsed file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/FrameClock.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace to {
+
+class SceneAsset;
+
+class Scene {
+  public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    FrameClock& Clock() { return clock; }
+    const FrameClock& Clock() const { return clock; }
+    // Scaled time since the scene started, in seconds, and frames run so far.
+    double ScaledTime() const { return scaledTime; }
+    uint64_t FrameNumber() const { return frameNumber; }
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Destruction takes effect at the end of the frame; the object and its descendants leave
+    // every look-up at once and Refs to them read empty at once.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    // Look-ups skip destroyed objects. Find matches names at any depth, FindPath walks
+    // "/Root/Child" from the roots; tags match exactly.
+    SceneObject* Find(std::string_view name) const;
+    SceneObject* FindPath(std::string_view path) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
+    std::vector<SceneObject*> Roots() const;
+    size_t ObjectCount() const;
+
+    // Tags and layers: the tables come from the scene file; names outside them are refused.
+    void SetLayerNames(std::vector<std::string> names);
+    int LayerIndex(std::string_view name) const;  // -1 when unknown
+    const std::vector<std::string>& LayerNames() const { return layerNames; }
+
+    // Objects kept across scene loads (a root object and everything below it).
+    void KeepOnLoad(SceneObject& object);
+    // The parsed file the scene is (re)created from.
+    void SetSource(std::shared_ptr<const SceneAsset> asset) { source = std::move(asset); }
+    const std::shared_ptr<const SceneAsset>& Source() const { return source; }
+    // Reload at the end of this frame: every object not kept is destroyed and the scene is
+    // created again from its source, then SceneLoaded fires.
+    void RequestReload() { reloadRequested = true; }
+    bool ReloadPending() const { return reloadRequested; }
+    Event<void()> SceneLoaded;
+    int LoadCount() const { return loads; }
+
+    // Services the engine shares with components (physics world, audio, input, assets...).
+    template <class T>
+    void Provide(T* service) {
+        services[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Get() const {
+        auto it = services.find(std::type_index(typeid(T)));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Systems join the frame at fixed points; they are called in the order added.
+    void AddSystem(SceneSystem& system) { systems.push_back(&system); }
+    void RemoveSystem(SceneSystem& system);
+
+    // One frame: OnStart of components not yet started, physics steps, systems' AfterPhysics,
+    // OnFrame in creation order, due routines, deferred destruction, a requested reload.
+    // The caller reads input before and renders after.
+    void Frame(float realDelta);
+    // Creates the scene from its source now (the first load); false with `error` on failure.
+    bool Load(std::string* error);
+    // Tells every component the application is closing.
+    void Quit();
+
+    // Component hooks and routines (called by Component and the loader).
+    void Create(Component& component);
+    void StartRoutine(Routine& routine);
+    void StopRoutine(Routine& routine);
+    void RebindRoutine(Routine& from, Routine& to);
+    void OnActiveChanged(Component& component, bool nowActive);
+
+  private:
+    friend class SceneObject;
+    void RunRoutines();
+    void FlushDestroyed();
+    void Reload();
+    void MarkDestroyed(SceneObject& object);
+
+    FrameClock clock;
+    double scaledTime = 0.0;
+    uint64_t frameNumber = 0;
+    std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
+    std::vector<Component*> ordered;                    // live components, creation order
+    std::vector<Component*> removedComponents;
+    std::vector<Routine*> routines;  // running routines; null entries are compacted
+    bool destroyPending = false;
+    bool reloadRequested = false;
+    int loads = 0;
+    std::shared_ptr<const SceneAsset> source;
+    std::vector<std::string> layerNames;
+    std::unordered_map<std::type_index, void*> services;
+    std::vector<SceneSystem*> systems;
+};
+
+template <class T>
+T* Scene::FindComponent(bool includeInactive) const {
+    for (Component* c : ordered)
+        if (auto* t = dynamic_cast<T*>(c))
+            if (c->GetLifetime().Alive() && (includeInactive || c->Object().ActiveInHierarchy()))
+                return t;
+    return nullptr;
+}
+
+template <class T>
+void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
+    for (Component* c : ordered)
+        if (auto* t = dynamic_cast<T*>(c))
+            if (c->GetLifetime().Alive() && (includeInactive || c->Object().ActiveInHierarchy()))
+                out.push_back(t);
+}
+
+}  // namespace to

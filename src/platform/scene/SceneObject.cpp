@@ -1,0 +1,126 @@
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace to {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene(&scene), name(std::move(name)), transform(*this) {}
+
+SceneObject::~SceneObject() {
+    // Children are owned by the scene too and die in the same flush; only unlink here.
+    components.clear();
+    transform.Unlink();
+}
+
+void SceneObject::SetLayer(int l) {
+    layer = l;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (!t->Object().active) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool on) {
+    if (active == on) return;
+    active = on;
+    PropagateActive(!on);
+}
+
+void SceneObject::OnParentChanged() {
+    PropagateActive(false);
+}
+
+void SceneObject::PropagateActive(bool) {
+    for (const auto& c : components)
+        if (c->created && c->lifetime.Alive()) scene->OnActiveChanged(*c, c->IsActiveAndEnabled());
+    for (Transform* child : transform.Children()) child->Object().PropagateActive(false);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
+    component->owner = this;
+    Component& ref = *component;
+    components.push_back(std::move(component));
+    if (runHooks) scene->Create(ref);
+    return ref;
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+    scene->Destroy(component);
+}
+
+Component* SceneObject::GetComponentByType(std::string_view typeName) const {
+    for (const auto& c : components)
+        if (c->lifetime.Alive() && typeName == c->TypeName()) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    Transform* t = transform.Find(path);
+    return t ? &t->Object() : nullptr;
+}
+
+SceneObject* SceneObject::Parent() const {
+    return transform.Parent() ? &transform.Parent()->Object() : nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::Children() const {
+    std::vector<SceneObject*> out;
+    for (Transform* c : transform.Children())
+        if (!c->Object().destroyed) out.push_back(&c->Object());
+    return out;
+}
+
+bool SceneObject::Deliver(std::string_view message) {
+    bool handled = false;
+    // Index loop: a handler may add components to this object.
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->created && c->lifetime.Alive() && c->Handles(message)) {
+            c->Receive(message);
+            handled = true;
+        }
+    }
+    return handled;
+}
+
+bool SceneObject::SendMessage(std::string_view message, bool required) {
+    bool handled = !destroyed && Deliver(message);
+    if (required && !handled)
+        LogError("message \"%.*s\" to \"%s\" has no receiver", static_cast<int>(message.size()),
+                 message.data(), name.c_str());
+    return handled;
+}
+
+bool SceneObject::SendMessageUpwards(std::string_view message, bool required) {
+    bool handled = false;
+    for (Transform* t = &transform; t; t = t->Parent())
+        if (!t->Object().destroyed) handled = t->Object().Deliver(message) || handled;
+    if (required && !handled)
+        LogError("message \"%.*s\" up from \"%s\" has no receiver",
+                 static_cast<int>(message.size()), message.data(), name.c_str());
+    return handled;
+}
+
+bool SceneObject::BroadcastInto(std::string_view message) {
+    if (destroyed) return false;
+    bool handled = Deliver(message);
+    std::vector<SceneObject*> kids = Children();
+    for (SceneObject* c : kids) handled = c->BroadcastInto(message) || handled;
+    return handled;
+}
+
+bool SceneObject::BroadcastMessage(std::string_view message, bool required) {
+    bool handled = BroadcastInto(message);
+    if (required && !handled)
+        LogError("message \"%.*s\" down from \"%s\" has no receiver",
+                 static_cast<int>(message.size()), message.data(), name.c_str());
+    return handled;
+}
+
+}  // namespace to

@@ -1,0 +1,17 @@
+// An engine system that joins the scene's frame at fixed points (physics, pointer events, audio).
+#pragma once
+
+namespace to {
+
+class SceneSystem {
+  public:
+    virtual ~SceneSystem() = default;
+    // After the components' OnPhysicsStep, once per fixed step of `step` seconds.
+    virtual void PhysicsStep(float /*step*/) {}
+    // After the physics steps and before OnFrame: pointer notifications, interface events.
+    virtual void AfterPhysics() {}
+    // After routines and deferred destruction, before a requested reload.
+    virtual void AfterFrame() {}
+};
+
+}  // namespace to
