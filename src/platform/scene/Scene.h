@@ -48,6 +48,15 @@ class Scene {
     T* FindComponent(bool includeInactive = false) const;
     template <class T>
     void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
+    // The first active component of type T for which pred(T&) holds.
+    template <class T, class Pred>
+    T* FindComponentIf(Pred pred) const {
+        for (Component* c : ordered)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (c->GetLifetime().Alive() && c->Object().ActiveInHierarchy() && pred(*t))
+                    return t;
+        return nullptr;
+    }
     std::vector<SceneObject*> Roots() const;
     size_t ObjectCount() const;
 

@@ -1,0 +1,33 @@
+#include "platform/input/Input.h"
+
+namespace to {
+
+void Input::BeginFrame() {
+    anyPressBegan = false;
+    primaryDown = false;
+    primaryUp = false;
+    backReleased = false;
+}
+
+void Input::PressPrimary(glm::vec2 position) {
+    pointer = position;
+    pointerPresent = true;
+    if (!primaryHeld) {
+        primaryDown = true;
+        anyPressBegan = true;
+    }
+    primaryHeld = true;
+}
+
+void Input::MovePointer(glm::vec2 position) {
+    pointer = position;
+    pointerPresent = true;
+}
+
+void Input::ReleasePrimary(glm::vec2 position) {
+    pointer = position;
+    if (primaryHeld) primaryUp = true;
+    primaryHeld = false;
+}
+
+}  // namespace to

@@ -1,0 +1,50 @@
+// This frame's input: presses, the primary pointer and the back key, in renderer pixels.
+// A source (the window's event pump, a script in tests, the autoplayer) fills it before the
+// frame; components read it during the frame.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace to {
+
+class Input {
+  public:
+    // --- read by the game ---
+    // Some key, button or touch went down in this frame.
+    bool AnyPressBegan() const { return anyPressBegan; }
+    // The primary pointer button (left mouse, first finger): went down, is held, went up.
+    bool PrimaryDown() const { return primaryDown; }
+    bool PrimaryHeld() const { return primaryHeld; }
+    bool PrimaryUp() const { return primaryUp; }
+    // Position of the primary pointer in pixels, origin at the top left.
+    glm::vec2 PointerPosition() const { return pointer; }
+    bool PointerPresent() const { return pointerPresent; }
+    // The back key (Escape, the platform's back button, a controller's B) was released.
+    bool BackReleased() const { return backReleased; }
+    // Screen size in pixels, the space of PointerPosition.
+    glm::ivec2 ScreenSize() const { return screen; }
+
+    // --- written by input sources ---
+    // Starts a frame: edge flags clear, held state and position stay.
+    void BeginFrame();
+    void PressPrimary(glm::vec2 position);
+    void MovePointer(glm::vec2 position);
+    void ReleasePrimary(glm::vec2 position);
+    // A press that is not the pointer (a key, a controller button) counts as a tap.
+    void PressOther() { anyPressBegan = true; }
+    void ReleaseBack() { backReleased = true; }
+    void SetScreenSize(glm::ivec2 size) { screen = size; }
+    void ClearPointer() { pointerPresent = false; }
+
+  private:
+    bool anyPressBegan = false;
+    bool primaryDown = false;
+    bool primaryHeld = false;
+    bool primaryUp = false;
+    bool backReleased = false;
+    bool pointerPresent = false;
+    glm::vec2 pointer{0.0f};
+    glm::ivec2 screen{1080, 1920};
+};
+
+}  // namespace to
