@@ -14,6 +14,7 @@
 #include "platform/core/Curve.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace to {

@@ -1,0 +1,185 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "BuildConfig.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/FrameStats.h"
+#include "platform/app/HeadlessBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/store/SystemClock.h"
+
+namespace to {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+std::string DataDirectory(const AppOptions& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    char* pref = SDL_GetPrefPath("TallOrder", "TallOrder");
+    if (!pref) return ".";
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+uint64_t ChooseSeed(const AppOptions& o) {
+    if (o.seed) return *o.seed;
+    // Headless runs repeat by default; a played game differs from run to run.
+    if (o.headless) return 1;
+    return static_cast<uint64_t>(Stopwatch::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::string AssetRoot() {
+    if (const char* env = std::getenv("TALLORDER_ASSETS"); env && *env) return env;
+    char* base = SDL_GetBasePath();
+    std::string root = base ? std::string(base) + "assets" : std::string("assets");
+    if (base) SDL_free(base);
+    return root;
+}
+
+int App::Run(int argc, const char* const* argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseArguments(argc, argv, options, error)) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tallorder %s\n", TALLORDER_VERSION);
+        return 0;
+    }
+    return RunWith(options);
+}
+
+int App::RunWith(const AppOptions& options) {
+    Stopwatch::time_point started = Stopwatch::now();
+
+    ComponentRegistry registry;
+    game.RegisterComponents(registry);
+    std::string scenePath =
+        options.scene.empty() ? AssetRoot() + "/" + game.DefaultScene() : options.scene;
+    std::string error;
+    SceneLoader loader(registry);
+    std::shared_ptr<SceneAsset> asset = loader.LoadFile(scenePath, &error);
+    if (!asset) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<SqliteKeyValueStore> store =
+        SqliteKeyValueStore::Open(DataDirectory(options), &error);
+    if (!store) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        return 1;
+    }
+    SystemClock clock;
+    const uint64_t seed = ChooseSeed(options);
+    Random random(seed);
+    Input input;
+    std::unique_ptr<Backend> backend =
+        std::make_unique<HeadlessBackend>(options.dt, glm::ivec2(1080, 1920));
+
+    // The scene is made after the services it is given and dies before them.
+    auto scene = std::make_unique<Scene>();
+    AppServices services;
+    services.options = &options;
+    services.scene = scene.get();
+    services.input = &input;
+    services.store = store.get();
+    services.clock = &clock;
+    services.random = &random;
+    scene->Provide<Input>(&input);
+    scene->Provide<Random>(&random);
+    scene->Provide<KeyValueStore>(store.get());
+    scene->SetSource(asset);
+    game.OnStart(services);
+    if (!scene->Load(&error)) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        return 2;
+    }
+    double startupMs = MillisecondsSince(started);
+
+    FrameStats stats;
+    int64_t frames = 0;
+    bool running = true;
+    while (running) {
+        if (backend->Paused()) {
+            backend->WaitForEvents();
+            input.BeginFrame();
+            running = backend->PollEvents(input);
+            continue;
+        }
+        Stopwatch::time_point frameStart = Stopwatch::now();
+        input.BeginFrame();
+        if (!backend->PollEvents(input)) break;
+        input.SetScreenSize(backend->DrawableSize());
+        game.BeforeFrame(services);
+        scene->Frame(backend->FrameDelta());
+        game.AfterFrame(services);
+        backend->Render(*scene, nullptr, nullptr);
+        stats.Add(MillisecondsSince(frameStart));
+        ++frames;
+        if (options.frames && frames >= options.frames) running = false;
+        if (game.WantsToStop(services)) running = false;
+    }
+
+    scene->Quit();
+    game.OnQuit(services);
+    int status = 0;
+    if (!store->Flush()) status = 1;
+    if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error)) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        status = 1;
+    }
+    if (!options.report.empty()) {
+        nlohmann::ordered_json report;
+        report["version"] = TALLORDER_VERSION;
+        report["frames"] = frames;
+        report["seed"] = seed;
+        report["startupMs"] = startupMs;
+        report["frameMs"] = {{"mean", stats.Mean()},
+                             {"p50", stats.Percentile(0.5)},
+                             {"p99", stats.Percentile(0.99)},
+                             {"max", stats.Max()}};
+        game.WriteReport(report);
+        std::string text = report.dump(2) + "\n";
+        if (options.report == "-") {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+        } else {
+            std::ofstream out(options.report, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out) {
+                std::fprintf(stderr, "tallorder: %s: cannot write the report\n",
+                             options.report.c_str());
+                status = 1;
+            }
+        }
+    }
+    scene.reset();
+    return status;
+}
+
+}  // namespace to

@@ -1,0 +1,27 @@
+// The backend of tests, soak runs and benchmarks: no window, no GPU, a fixed frame delta.
+#pragma once
+
+#include "platform/app/Backend.h"
+
+namespace to {
+
+class HeadlessBackend final : public Backend {
+  public:
+    HeadlessBackend(float dt, glm::ivec2 size) : dt(dt), size(size) {}
+
+    bool PollEvents(Input&) override { return true; }
+    bool Paused() const override { return false; }
+    float FrameDelta() override { return dt; }
+    glm::ivec2 DrawableSize() const override { return size; }
+    void Render(Scene&, void (*)(OverlayPainter&, void*), void*) override {}
+    bool Screenshot(const std::string&, std::string* error) override {
+        if (error) *error = "a headless run draws nothing to take a screenshot of";
+        return false;
+    }
+
+  private:
+    float dt;
+    glm::ivec2 size;
+};
+
+}  // namespace to

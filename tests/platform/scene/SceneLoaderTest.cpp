@@ -1,0 +1,200 @@
+// Scene files: what a good file makes, and the one error line for each kind of bad file.
+#include "platform/scene/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneTestComponents.h"
+
+namespace to {
+namespace {
+
+using test::Recorder;
+
+class SceneLoaderTest : public ::testing::Test {
+  protected:
+    SceneLoaderTest() { test::RegisterTestComponents(registry); }
+    std::shared_ptr<SceneAsset> Load(const std::string& text) {
+        error.clear();
+        return SceneLoader(registry).LoadText(text, "t.json", &error);
+    }
+    ComponentRegistry registry;
+    std::string error;
+};
+
+constexpr const char* kGood = R"({
+  "tags": ["Player", "box"],
+  "layers": ["Default", "box", "stack"],
+  "templates": {
+    "Box": {"name": "Box", "tag": "box", "layer": "box",
+            "components": {"Recorder": {"label": "box", "other": "@./Label"}},
+            "children": [{"name": "Label", "components": {"Recorder": {"label": "label"}}}]}
+  },
+  "objects": [
+    {"name": "Stack", "position": [0, 1, 0], "components": {"Recorder": {
+        "label": "stack", "number": 7, "speed": 1.5, "flag": true, "offset": [1, 2, 3],
+        "tint": [1, 0, 0], "curve": {"keys": [[0, 0], [1, 1, 0, 0]]},
+        "peer": "@/Player#Recorder", "copy": "$Box", "names": ["a", "b"]}}},
+    {"name": "Player", "tag": "Player", "components": {"Recorder": {"label": "player"}}},
+    {"template": "Box", "name": "Preview", "components": {"Recorder": {"label": "preview"}},
+     "children": [{"name": "Label", "components": {"Recorder": {"number": 3}}}]}
+  ]
+})";
+
+TEST_F(SceneLoaderTest, AGoodFileSetsFieldsReferencesAndTemplates) {
+    auto asset = Load(kGood);
+    ASSERT_TRUE(asset) << error;
+    Scene scene;
+    scene.SetSource(asset);
+    ASSERT_TRUE(scene.Load(&error)) << error;
+
+    Recorder* stack = scene.Find("Stack")->GetComponent<Recorder>();
+    EXPECT_EQ(stack->number, 7);
+    EXPECT_FLOAT_EQ(stack->speed, 1.5f);
+    EXPECT_TRUE(stack->flag);
+    EXPECT_EQ(stack->offset, glm::vec3(1, 2, 3));
+    EXPECT_EQ(stack->tint, (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(stack->curve.Evaluate(1.0f), 1.0f);
+    EXPECT_EQ(stack->peer.Get(), scene.Find("Player")->GetComponent<Recorder>());
+    EXPECT_EQ(stack->names, (std::vector<std::string>{"a", "b"}));
+
+    // The per-copy override changes the copy and leaves the template alone.
+    SceneObject* preview = scene.Find("Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Tag(), "box");
+    EXPECT_EQ(preview->GetComponent<Recorder>()->label, "preview");
+    SceneObject* label = preview->FindChild("Label");
+    EXPECT_EQ(label->GetComponent<Recorder>()->number, 3);
+    EXPECT_EQ(label->GetComponent<Recorder>()->label, "label");
+    EXPECT_EQ(preview->GetComponent<Recorder>()->other.Get(), label);
+
+    SceneObject* copy = stack->copy.Instantiate(scene, {0, 5, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Recorder>()->label, "box");
+    EXPECT_EQ(copy->GetComponent<Recorder>()->other.Get(), copy->FindChild("Label"));
+    EXPECT_EQ(copy->Layer(), scene.LayerIndex("box"));
+    EXPECT_EQ(copy->GetTransform().Position(), glm::vec3(0, 5, 0));
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    const char* expected;  // the line must contain this
+};
+
+class SceneLoaderErrors : public SceneLoaderTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneLoaderErrors, OneLineNamingFilePathAndProblem) {
+    EXPECT_FALSE(Load(GetParam().text)) << GetParam().what;
+    EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("t.json: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+std::string Deep(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') +
+           std::string(static_cast<size_t>(levels), ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SceneLoaderErrors,
+    ::testing::Values(
+        BadFile{"syntax", R"({"objects": [ {"name": "a",} ]})", ": /: invalid JSON: "},
+        BadFile{"not an object", "[1, 2]", ": /: expected an object"},
+        BadFile{"unknown type", R"({"objects": [{"name": "a", "components": {"Nope": {}}}]})",
+                "/objects/0/components/Nope: unknown component type \"Nope\""},
+        BadFile{"unknown field",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"nope": 1}}}]})",
+                "/objects/0/components/Recorder/nope: unknown field"},
+        BadFile{"mistyped field",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"number": "x"}}}]})",
+                "/objects/0/components/Recorder/number: expected an integer"},
+        BadFile{"float where int",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 1.5}}}]})",
+                "/number: expected an integer"},
+        BadFile{
+            "bad curve key",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"curve": {"keys": [[0]]}}}}]})",
+            "/curve: a curve key is"},
+        BadFile{
+            "dangling reference",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"other": "@/Missing"}}}]})",
+            "/objects/0/components/Recorder/other: dangling reference \"@/Missing\""},
+        BadFile{
+            "wrong component type",
+            R"({"objects": [{"name": "a", "components": {"Other": {}, "Recorder": {"peer": "@/a#Other"}}}]})",
+            "/peer: reference \"@/a#Other\" is of the wrong type"},
+        BadFile{"unknown template",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"copy": "$Nope"}}}]})",
+                "/copy: unknown template \"$Nope\""},
+        BadFile{"unknown template use", R"({"objects": [{"template": "Nope"}]})",
+                "/objects/0/template: unknown template \"Nope\""},
+        BadFile{"unknown tag", R"({"objects": [{"name": "a", "tag": "Nope"}]})",
+                "/objects/0/tag: unknown tag \"Nope\""},
+        BadFile{"unknown layer", R"({"objects": [{"name": "a", "layer": "nope"}]})",
+                "/objects/0/layer: unknown layer \"nope\""},
+        BadFile{"unknown object key", R"({"objects": [{"name": "a", "colour": 1}]})",
+                "/objects/0/colour: unknown key"},
+        BadFile{"nameless object", R"({"objects": [{"position": [0, 0, 0]}]})",
+                "/objects/0: an object needs a \"name\""},
+        BadFile{"wrong vector", R"({"objects": [{"name": "a", "position": [0, 0]}]})",
+                "/objects/0/position: expected 3 numbers"},
+        BadFile{"template cycle",
+                R"({"templates": {"A": {"template": "A", "name": "a"}}, "objects": []})",
+                "templates nest too deeply"},
+        BadFile{"too deep", "{\"objects\": " + Deep(200) + "}", "nesting deeper than 64"},
+        BadFile{"huge number",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"speed": 1e400}}}]})",
+                "/speed: expected a number"},
+        BadFile{
+            "int out of range",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 99999999999}}}]})",
+            "integer out of range"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST_F(SceneLoaderTest, HostileInputIsRefusedWithoutCrashing) {
+    // Garbage bytes, a truncated good file, and a file over the size cap.
+    std::string good = kGood;
+    for (size_t cut : {size_t(1), good.size() / 3, good.size() / 2, good.size() - 2})
+        EXPECT_FALSE(Load(good.substr(0, cut))) << cut;
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) & 0xff);
+    EXPECT_FALSE(Load(garbage));
+    EXPECT_FALSE(Load(std::string(SceneLoader::kMaxFileBytes + 1, ' ')));
+    EXPECT_NE(error.find("too large"), std::string::npos);
+    EXPECT_FALSE(SceneLoader(registry).LoadFile("/nonexistent/scene.json", &error));
+    EXPECT_NE(error.find("/nonexistent/scene.json: cannot open"), std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, ReloadKeepsTheSurvivorAndRecreatesEverythingElse) {
+    auto asset = Load(kGood);
+    ASSERT_TRUE(asset) << error;
+    Scene scene;
+    scene.SetSource(asset);
+    ASSERT_TRUE(scene.Load(&error));
+    int notices = 0;
+    scene.SceneLoaded.Add([&] { ++notices; });
+    SceneObject* player = scene.Find("Player");
+    scene.KeepOnLoad(*player);
+    Ref<SceneObject> keptRef(player);
+    Ref<SceneObject> stackRef(scene.Find("Stack"));
+    scene.Find("Stack")->GetComponent<Recorder>()->number = 99;
+
+    scene.RequestReload();
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(keptRef) << "the survivor lives on";
+    EXPECT_FALSE(stackRef) << "everything else was destroyed";
+    ASSERT_NE(scene.Find("Stack"), nullptr);
+    EXPECT_EQ(scene.Find("Stack")->GetComponent<Recorder>()->number, 7) << "made afresh";
+    std::vector<SceneObject*> players;
+    scene.FindAllWithTag("Player", players);
+    EXPECT_EQ(players.size(), 2u) << "the kept one and the file's new one";
+}
+
+}  // namespace
+}  // namespace to
