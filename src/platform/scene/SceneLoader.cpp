@@ -265,7 +265,7 @@ std::shared_ptr<SceneAsset> SceneLoader::LoadText(const std::string& text,
         return asset;
     } catch (const LoadError& e) {
         return fail(e.path, e.what());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         // The library's text starts with its own tag in brackets; the rest says where and why.
         std::string what = e.what();
         if (size_t close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);

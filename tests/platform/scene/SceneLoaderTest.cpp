@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"too deep", "{\"objects\": " + Deep(200) + "}", "nesting deeper than 64"},
         BadFile{"huge number",
                 R"({"objects": [{"name": "a", "components": {"Recorder": {"speed": 1e400}}}]})",
-                "/speed: expected a number"},
+                ": /: invalid JSON: number overflow"},
         BadFile{
             "int out of range",
             R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 99999999999}}}]})",
