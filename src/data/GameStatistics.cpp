@@ -1,0 +1,95 @@
+#include "data/GameStatistics.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/CalendarDate.h"
+
+namespace to {
+namespace {
+
+// Lifetime totals stop at the 32-bit limit instead of wrapping into negative numbers; a round
+// with negative values (never written by the game) still lowers them.
+int32_t SaturatedSum(int32_t total, int32_t amount) {
+    int64_t sum = int64_t{total} + int64_t{amount};
+    sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(sum);
+}
+
+}  // namespace
+
+GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& store, const Clock& clock)
+    : round(), data(dataApi), store(store), clock(clock) {
+    Load();
+}
+
+void GameStatistics::Load() {
+    highScore = data.GetValue("highscore");
+    lifetimeJumps = data.GetValue("jumps");
+    lifetimeCredits = data.GetValue("lifetimeCredits");
+    lifetimePerfects = data.GetValue("perfectJumps");
+    lifetimeBestCombo = data.GetValue("bestCombo");
+    timesPlayed = data.GetValue("timesPlayed");
+    timesWatchedAd = data.GetValue("timesWatchedAd");
+    highestStack = data.GetValue("highestStack");
+    CalculateConsequentDays();
+}
+
+void GameStatistics::Save() {
+    data.SetValue("highscore", highScore);
+    data.SetValue("jumps", lifetimeJumps);
+    data.SetValue("perfectJumps", lifetimePerfects);
+    data.SetValue("bestCombo", lifetimeBestCombo);
+    data.SetValue("timesPlayed", timesPlayed);
+    data.SetValue("timesWatchedAd", timesWatchedAd);
+    data.SetValue("lifetimeCredits", lifetimeCredits);
+    data.SetValue("highestStack", highestStack);
+    data.Save();
+}
+
+void GameStatistics::EndRound() {
+    const RoundData& r = round;
+    // Strict comparisons: a tie is not a new best.
+    if (r.Score() > highScore) highScore = r.Score();
+    if (r.BestCombo() > lifetimeBestCombo) lifetimeBestCombo = r.BestCombo();
+    if (r.Stack() > highestStack) highestStack = r.Stack();
+    lifetimeJumps = SaturatedSum(lifetimeJumps, r.Jumps());
+    lifetimePerfects = SaturatedSum(lifetimePerfects, r.PerfectJumps());
+    timesPlayed = SaturatedSum(timesPlayed, 1);
+    lifetimeCredits = SaturatedSum(lifetimeCredits, r.Credits());
+    data.AddCredits(r.Credits());
+    Save();
+    round = RoundData();
+}
+
+void GameStatistics::CalculateConsequentDays() {
+    consequentDays = store.GetInt("consequentDays", 0);
+
+    const CalendarDate today = CalendarDate::Of(clock.Now());
+    std::optional<CalendarDate> previous;
+    if (store.HasKey("previousDay")) {
+        previousDay = store.GetText("previousDay").value_or("");
+        previous = CalendarDate::Parse(previousDay);
+    }
+    // An absent or unreadable date counts as yesterday, so such a start continues the run.
+    if (!previous) {
+        previous = today.Previous();
+        previousDay = previous->Format();
+    }
+
+    const int64_t days = today.DayNumber() - previous->DayNumber();
+    if (days == 1) {
+        consequentDays = SaturatedSum(consequentDays, 1);
+    } else if (days >= 2) {
+        consequentDays = 1;
+    }
+    // A date in the future (the clock was set back) leaves the count as it is.
+
+    previousDay = today.Format();
+    // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
+    store.SetText("previousDay", previousDay);
+    store.SetInt("consequentDays", consequentDays);
+}
+
+}  // namespace to
