@@ -1,0 +1,297 @@
+// Start-up check of the settings file: damaged files are moved aside and the last-good copy
+// restored; only without one does the store start fresh, and never silently.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "StoreTestSupport.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+namespace to {
+namespace {
+
+using testing::LogCapture;
+using testing::ReadFile;
+using testing::RunSql;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::string RandomBytes(size_t size, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+void Put32(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+uint32_t PageSize(const std::string& file) {
+    uint32_t size = (static_cast<uint8_t>(file[16]) << 8) | static_cast<uint8_t>(file[17]);
+    return size == 1 ? 65536 : size;
+}
+
+// A rollback journal as an interrupted commit leaves it, whose one saved page is garbage:
+// replaying it onto the file overwrites the database header. With a page size that no database
+// has, it cannot be replayed at all.
+std::string HotJournal(const std::string& file, bool replayable) {
+    const uint32_t pageSize = PageSize(file);
+    const uint32_t sector = 512;
+    const uint32_t nonce = 0x5eed1234;
+    std::string journal(sector, '\0');
+    const unsigned char magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    for (int i = 0; i < 8; ++i) journal[i] = static_cast<char>(magic[i]);
+    Put32(journal, 8, 1);  // one page record
+    Put32(journal, 12, nonce);
+    Put32(journal, 16, static_cast<uint32_t>(file.size() / pageSize));
+    Put32(journal, 20, sector);
+    Put32(journal, 24, replayable ? pageSize : 1000);
+    std::string page = RandomBytes(pageSize, 7);
+    uint32_t checksum = nonce;
+    for (int64_t i = pageSize - 200; i > 0; i -= 200) checksum += static_cast<uint8_t>(page[i]);
+    std::string record(4, '\0');
+    Put32(record, 0, 1);
+    record += page;
+    record.append(4, '\0');
+    Put32(record, record.size() - 4, checksum);
+    return journal + record;
+}
+
+int64_t RootPage(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int64_t page = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'settings'", -1,
+                           &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        page = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return page;
+}
+
+struct Damage {
+    const char* name;
+    // Damages the settings file at path; returns false when it could not.
+    std::function<bool(const std::string& path)> apply;
+};
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages = {
+        {"empty file", [](const std::string& path) { return truncate(path.c_str(), 0) == 0; }},
+        {"truncated",
+         [](const std::string& path) {
+             std::string file = ReadFile(path);
+             WriteFile(path, file.substr(0, PageSize(file) + PageSize(file) / 2));
+             return file.size() > 2 * PageSize(file);
+         }},
+        {"garbage",
+         [](const std::string& path) {
+             WriteFile(path, RandomBytes(ReadFile(path).size(), 1));
+             return true;
+         }},
+        {"bad header",
+         [](const std::string& path) {
+             std::string file = ReadFile(path);
+             file.replace(0, 16, "Not a database!!");
+             WriteFile(path, file);
+             return true;
+         }},
+        {"table page overwritten",
+         [](const std::string& path) {
+             int64_t root = RootPage(path);
+             std::string file = ReadFile(path);
+             uint32_t size = PageSize(file);
+             if (root < 2 || file.size() < static_cast<size_t>(root) * size) return false;
+             file.replace((root - 1) * size, size, RandomBytes(size, 2));
+             WriteFile(path, file);
+             return true;
+         }},
+        {"another program's database",
+         [](const std::string& path) {
+             return unlink(path.c_str()) == 0 &&
+                    RunSql(path,
+                           "CREATE TABLE scores(name TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES('someone', 10)");
+         }},
+        {"settings table of another shape",
+         [](const std::string& path) {
+             return unlink(path.c_str()) == 0 &&
+                    RunSql(path,
+                           "CREATE TABLE settings(name TEXT PRIMARY KEY, val);"
+                           "INSERT INTO settings VALUES('credits', 5)");
+         }},
+        {"stray journal that wrecks the file",
+         [](const std::string& path) {
+             WriteFile(path + "-journal", HotJournal(ReadFile(path), true));
+             return true;
+         }},
+        // SQLite ignores a journal beside an empty file, so only the move keeps it from being
+        // replayed onto the copy restored in the file's place.
+        {"empty file beside a stray journal",
+         [](const std::string& path) {
+             WriteFile(path + "-journal", HotJournal(ReadFile(path), true));
+             return truncate(path.c_str(), 0) == 0;
+         }},
+    };
+    return damages;
+}
+
+// The saved progress every case starts from; the last-good copy holds it too.
+void SaveProgress(const std::string& directory) {
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(directory, &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("credits", 120);
+    store->SetInt("highscore", 57);
+    store->SetText("previousDay", "12/22/2026");
+    for (int skin = 1; skin <= 40; ++skin) store->SetInt(std::to_string(skin), 1);
+    ASSERT_TRUE(store->Flush());
+}
+
+// The store works normally afterwards: a save survives a reopen that raises no complaint.
+void ExpectHealthyAfterwards(const std::string& directory) {
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(directory, &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("after", 1);
+    ASSERT_TRUE(store->Flush());
+    store.reset();
+    LogCapture log;
+    store = SqliteKeyValueStore::Open(directory, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("after"), 1);
+    EXPECT_EQ(log.Problems(), "");
+}
+
+TEST(SqliteKeyValueStoreRecoveryTest, DamagedFileIsMovedAsideAndLastGoodCopyRestored) {
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        SaveProgress(dir.path);
+        std::string path = dir.File("settings.db");
+        ASSERT_TRUE(damage.apply(path));
+        std::string damaged = ReadFile(path);
+
+        LogCapture log;
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(dir.path, &error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_EQ(store->GetInt("credits"), 120);
+        EXPECT_EQ(store->GetInt("highscore"), 57);
+        EXPECT_EQ(store->GetText("previousDay"), "12/22/2026");
+        EXPECT_TRUE(store->HasKey("40"));
+
+        std::vector<std::string> moved = dir.Matching("settings.db.broken-");
+        auto journal = std::find_if(moved.begin(), moved.end(),
+                                    [](const std::string& n) { return n.ends_with("-journal"); });
+        bool journalMoved = journal != moved.end();
+        if (journalMoved) moved.erase(journal);
+        ASSERT_EQ(moved.size(), 1u);
+        const std::string aside = moved.front();
+        EXPECT_EQ(journalMoved, std::string(damage.name) == "empty file beside a stray journal");
+        EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 1) << log.Problems();
+        EXPECT_EQ(log.Count(LogLevel::Warning, aside), 1) << log.Problems();
+        EXPECT_EQ(log.Count(LogLevel::Warning, "fresh"), 0) << log.Problems();
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Problems();
+        for (const LogCapture::Line& line : log.lines) {
+            EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+        }
+        EXPECT_EQ(testing::Mode(path), 0600u);
+        EXPECT_FALSE(testing::Mode(path + "-journal"));
+        // The damaged bytes are kept as they were, for whoever wants to look at them (a replayed
+        // journal has already changed its file, so only that case differs).
+        if (std::string(damage.name) != "stray journal that wrecks the file") {
+            EXPECT_TRUE(ReadFile(dir.File(aside)) == damaged);
+        }
+        store.reset();
+        ExpectHealthyAfterwards(dir.path);
+    }
+}
+
+TEST(SqliteKeyValueStoreRecoveryTest, DamagedFileWithoutLastGoodCopyStartsFreshAndSaysSo) {
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        SaveProgress(dir.path);
+        ASSERT_EQ(unlink(dir.File("settings.db.last-good").c_str()), 0);
+        ASSERT_TRUE(damage.apply(dir.File("settings.db")));
+
+        LogCapture log;
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(dir.path, &error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_FALSE(store->HasKey("credits"));
+        EXPECT_FALSE(dir.Matching("settings.db.broken-").empty());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 1) << log.Problems();
+        EXPECT_EQ(log.Count(LogLevel::Warning, "starting with fresh settings"), 1)
+            << log.Problems();
+        store.reset();
+        ExpectHealthyAfterwards(dir.path);
+    }
+}
+
+TEST(SqliteKeyValueStoreRecoveryTest, MissingFileIsRestoredFromLastGoodCopyWithAWarning) {
+    TempDir dir;
+    SaveProgress(dir.path);
+    ASSERT_EQ(unlink(dir.File("settings.db").c_str()), 0);
+    LogCapture log;
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(dir.path, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("credits"), 120);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "missing"), 1) << log.Problems();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "fresh"), 0) << log.Problems();
+}
+
+TEST(SqliteKeyValueStoreRecoveryTest, DamagedLastGoodCopyTooIsMovedAsideAndFreshStartLogged) {
+    TempDir dir;
+    SaveProgress(dir.path);
+    WriteFile(dir.File("settings.db"), RandomBytes(8192, 3));
+    WriteFile(dir.File("settings.db.last-good"), RandomBytes(8192, 4));
+    LogCapture log;
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(dir.path, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_FALSE(store->HasKey("credits"));
+    EXPECT_EQ(dir.Matching("settings.db.broken-").size(), 1u);
+    EXPECT_EQ(dir.Matching("settings.db.last-good.broken-").size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 2) << log.Problems();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "starting with fresh settings"), 1) << log.Problems();
+}
+
+TEST(SqliteKeyValueStoreRecoveryTest, FirstStartAndJournalsOfNoCommitAreSilent) {
+    TempDir dir;
+    {
+        LogCapture log;
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(dir.path, &error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_TRUE(log.lines.empty()) << log.Problems();
+        store->SetInt("credits", 3);
+        ASSERT_TRUE(store->Flush());
+    }
+    // Neither a journal without the signature nor one whose header was never completed is an
+    // interrupted commit: nothing to replay and nothing damaged, so no one is alarmed.
+    const std::string file = ReadFile(dir.File("settings.db"));
+    for (const std::string& journal : {RandomBytes(5000, 5), HotJournal(file, false)}) {
+        WriteFile(dir.File("settings.db-journal"), journal);
+        LogCapture log;
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(dir.path, &error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_EQ(store->GetInt("credits"), 3);
+        EXPECT_EQ(log.Problems(), "");
+        EXPECT_TRUE(dir.Matching("settings.db.broken-").empty());
+    }
+}
+
+}  // namespace
+}  // namespace to

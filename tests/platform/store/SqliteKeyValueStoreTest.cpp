@@ -1,0 +1,230 @@
+// The SQLite settings store on disk: durability, crashes, the file's typing and permissions.
+#include "platform/store/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "StoreTestSupport.h"
+
+namespace to {
+namespace {
+
+using testing::LogCapture;
+using testing::Mode;
+using testing::Rows;
+using testing::TempDir;
+
+std::unique_ptr<SqliteKeyValueStore> OpenOrFail(const std::string& directory) {
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(directory, &error);
+    EXPECT_NE(store, nullptr) << error;
+    return store;
+}
+
+TEST(SqliteKeyValueStoreTest, FileHoldsIntegersAsIntegersAndTextsAsTexts) {
+    TempDir dir;
+    {
+        auto store = OpenOrFail(dir.path);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("credits", 120);
+        store->SetInt("MusicEnabled", 0);
+        store->SetText("previousDay", "12/22/2026");
+        store->SetText("digits", "42");
+        store->SetInt("skin", 3);
+        store->Remove("skin");
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::vector<std::string> expected = {"MusicEnabled|integer|0", "credits|integer|120",
+                                               "digits|text|42", "previousDay|text|12/22/2026"};
+    EXPECT_EQ(Rows(dir.File("settings.db")), expected);
+    // The last-good copy is a whole database with the same rows, not a stale or partial one.
+    EXPECT_EQ(Rows(dir.File("settings.db.last-good")), expected);
+}
+
+TEST(SqliteKeyValueStoreTest, UnflushedWritesAreLostOnCrashAndOnClose) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(dir.path, &error);
+        if (!store) _exit(3);
+        store->SetInt("a", 1);
+        if (!store->Flush()) _exit(4);
+        store->SetInt("a", 2);
+        store->SetInt("b", 3);
+        raise(SIGKILL);
+        _exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
+
+    LogCapture log;
+    {
+        auto store = OpenOrFail(dir.path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_FALSE(store->HasKey("b"));
+        store->SetInt("a", 9);
+        store->SetText("c", "unsaved");
+    }  // closed without a flush
+    auto store = OpenOrFail(dir.path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(log.Problems(), "");
+}
+
+TEST(SqliteKeyValueStoreTest, FilesAreOwnerOnlyWhateverTheUmask) {
+    TempDir dir;
+    std::string folder = dir.File("data/nested");
+    mode_t saved = umask(0);
+    {
+        auto store = OpenOrFail(folder);
+        if (store) {
+            store->SetInt("credits", 1);
+            EXPECT_TRUE(store->Flush());
+        }
+    }
+    umask(saved);
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(Mode(folder + "/settings.db"), 0600u);
+    EXPECT_EQ(Mode(folder + "/settings.db.last-good"), 0600u);
+
+    // A file left readable by others is tightened on the next start.
+    ASSERT_EQ(chmod((folder + "/settings.db").c_str(), 0644), 0);
+    OpenOrFail(folder);
+    EXPECT_EQ(Mode(folder + "/settings.db"), 0600u);
+}
+
+TEST(SqliteKeyValueStoreTest, UnusableFolderFailsWithOneLine) {
+    TempDir dir;
+    testing::WriteFile(dir.File("plain"), "not a folder");
+    for (const std::string& folder : {dir.File("plain"), dir.File("plain/sub"), std::string()}) {
+        SCOPED_TRACE("folder '" + folder + "'");
+        std::string error;
+        EXPECT_EQ(SqliteKeyValueStore::Open(folder, &error), nullptr);
+        EXPECT_NE(error, "");
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_NE(error.find(folder), std::string::npos) << error;
+    }
+}
+
+TEST(SqliteKeyValueStoreTest, FailedFlushKeepsWritesReadableAndSucceedsLater) {
+    TempDir dir;
+    auto store = OpenOrFail(dir.path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Flush());
+
+    // A folder where the journal must go makes every commit fail, even for root.
+    std::string journal = dir.File("settings.db-journal");
+    ASSERT_EQ(mkdir(journal.c_str(), 0700), 0);
+    store->SetInt("a", 2);
+    store->SetText("b", "two");
+    {
+        LogCapture log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Problems();
+    }
+    EXPECT_EQ(store->GetInt("a"), 2);
+    EXPECT_EQ(store->GetText("b"), "two");
+    ASSERT_EQ(rmdir(journal.c_str()), 0);
+
+    // The last-good copy failing to refresh is logged but the save itself stands.
+    std::string temporary = dir.File("settings.db.last-good.tmp");
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    {
+        LogCapture log;
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(log.Count(LogLevel::Error, "last good"), 1) << log.Problems();
+    }
+    ASSERT_EQ(rmdir(temporary.c_str()), 0);
+    store.reset();
+    EXPECT_EQ(Rows(dir.File("settings.db")),
+              (std::vector<std::string>{"a|integer|2", "b|text|two"}));
+    EXPECT_EQ(Rows(dir.File("settings.db.last-good")), (std::vector<std::string>{"a|integer|1"}));
+}
+
+int32_t ReadInt(const std::string& path, const std::string& key) {
+    for (const std::string& row : Rows(path)) {
+        if (row.rfind(key + "|integer|", 0) == 0) return std::stoi(row.substr(key.size() + 9));
+    }
+    return -1;
+}
+
+// A child saves a counter under two keys in each flush and reports every flush that returned;
+// it is killed at a random moment, and the file must come back whole, consistent and current.
+TEST(SqliteKeyValueStoreTest, KilledWhileFlushingNeverLosesOrTearsAFlush) {
+    TempDir dir;
+    {
+        auto store = OpenOrFail(dir.path);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("a", 0);
+        store->SetInt("b", 0);
+        ASSERT_TRUE(store->Flush());
+    }
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
+    int32_t saved = 0;
+    int killedAfterFlushBeforeReport = 0;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            std::string error;
+            auto store = SqliteKeyValueStore::Open(dir.path, &error);
+            if (!store) _exit(3);
+            for (int32_t n = store->GetInt("a", 0) + 1;; ++n) {
+                store->SetInt("a", n);
+                store->SetInt("b", n);
+                if (!store->Flush()) _exit(4);
+                if (write(fds[1], &n, sizeof n) != sizeof n) _exit(5);
+            }
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
+        int32_t reported = saved;
+        int32_t n = 0;
+        while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
+        close(fds[0]);
+
+        LogCapture log;
+        auto store = OpenOrFail(dir.path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(log.Problems(), "");
+        EXPECT_EQ(log.Count(LogLevel::Info, "restored"), 0);
+        int32_t a = store->GetInt("a", -1);
+        EXPECT_EQ(store->GetInt("b", -1), a);
+        // At most one flush can have finished without being reported.
+        EXPECT_GE(a, reported);
+        EXPECT_LE(a, reported + 1);
+        if (a == reported + 1) ++killedAfterFlushBeforeReport;
+        store.reset();
+        int32_t lastGood = ReadInt(dir.File("settings.db.last-good"), "a");
+        EXPECT_EQ(ReadInt(dir.File("settings.db.last-good"), "b"), lastGood);
+        EXPECT_TRUE(lastGood == a || lastGood == a - 1) << lastGood << " vs " << a;
+        saved = a;
+    }
+    EXPECT_GT(saved, 50) << "the children hardly flushed; the kills tested little";
+    EXPECT_TRUE(dir.Matching("settings.db.broken").empty());
+    RecordProperty("killedAfterFlushBeforeReport", killedAfterFlushBeforeReport);
+}
+
+}  // namespace
+}  // namespace to
