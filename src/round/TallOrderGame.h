@@ -9,6 +9,7 @@ class TallOrderGame final : public AppDelegate {
   public:
     void RegisterComponents(ComponentRegistry& registry) override;
     std::string DefaultScene() const override { return "scenes/demo.json"; }
+    void OnStart(AppServices& services) override;
 };
 
 }  // namespace to
