@@ -29,8 +29,8 @@ struct Spawner final : Component {
 };
 
 TEST(SceneLifecycle, HooksRunInOrderAndNewComponentsStartNextFrame) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     SceneObject& a = scene.CreateObject("a");
     SceneObject& b = scene.CreateObject("b");
     AddRecorder(a, j, "a");
@@ -48,8 +48,8 @@ TEST(SceneLifecycle, HooksRunInOrderAndNewComponentsStartNextFrame) {
 }
 
 TEST(SceneLifecycle, InactiveObjectsGetNoCallsAndReenableInOrder) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     SceneObject& parent = scene.CreateObject("p");
     SceneObject& child = scene.CreateObject("c", &parent);
     Recorder& r = AddRecorder(child, j, "c");
@@ -68,8 +68,8 @@ TEST(SceneLifecycle, InactiveObjectsGetNoCallsAndReenableInOrder) {
 }
 
 TEST(SceneDestruction, DestroyedObjectsLeaveLookupsAtOnceAndDieAtFrameEnd) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     SceneObject& box = scene.CreateObject("box");
     box.SetTag("box");
     SceneObject& coin = scene.CreateObject("coin", &box);
@@ -93,8 +93,8 @@ TEST(SceneDestruction, DestroyedObjectsLeaveLookupsAtOnceAndDieAtFrameEnd) {
 }
 
 TEST(SceneDestruction, ARemovedComponentLeavesTheObject) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     SceneObject& o = scene.CreateObject("o");
     Recorder& r = AddRecorder(o, j, "r");
     o.AddComponent<test::Other>();
@@ -121,8 +121,8 @@ struct Listener final : Component {
 };
 
 TEST(SceneMessages, UpDownAndRequiredReceivers) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     SceneObject& root = scene.CreateObject("root");
     SceneObject& mid = scene.CreateObject("mid", &root);
     SceneObject& leaf = scene.CreateObject("leaf", &mid);
