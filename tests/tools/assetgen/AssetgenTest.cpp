@@ -1,0 +1,392 @@
+// Runs the asset generator into fresh folders and checks what it writes: every named clip and
+// texture, the same bytes on every run, skins that differ and cover the character layout,
+// seamless music and level, unclipped sound effects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/render/CharacterModel.h"
+
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include "stb_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSkins[] = {
+    "c_ninja",      "c_robber",     "c_hero",       "c_pig",       "c_chicken",    "c_cow",
+    "c_orange",     "c_blueberry",  "c_strawberry", "c_pug",       "c_wolf",       "c_catinbox",
+    "c_pudding",    "c_cake",       "c_sushi",      "c_bear",      "c_fox",        "c_hedgehog",
+    "c_tomato",     "c_kiwi",       "c_watermelon", "c_7",         "c_8",          "c_99",
+    "c_skull",      "c_skeletor",   "c_wash",       "c_clock",     "c_speaker",    "c_tv",
+    "c_donkey",     "c_horse",      "c_bull",       "c_shinobi",   "c_goldninja",  "c_geisha",
+    "c_earth",      "c_moon",       "c_mars",       "c_car",       "c_truck",      "c_london",
+    "c_bunny",      "c_chick",      "c_witch",      "c_piggybank", "c_chest",      "c_safe",
+    "c_chocbunny",  "c_eggchick",   "c_blackcat",   "c_wraith",    "c_diablobull", "c_samurai",
+    "c_tennisball", "c_squashball", "c_volleyball", "c_baseball",  "c_basketball", "c_handegg",
+    "c_mummy",      "c_vampire",    "c_batman",
+};
+const char* const kPlaceholders[] = {"c_egg",         "c_grass", "c_halloween", "c_purchase",
+                                     "c_achievement", "c_shop",  "error"};
+const char* const kSprites[] = {"coin",     "particle", "particle_star", "ui_round",  "ui_circle",
+                                "ui_play",  "ui_music", "ui_sound",      "ui_store",  "ui_star",
+                                "ui_video", "ui_arrow", "ui_lock",       "ui_outline"};
+const char* const kEffects[] = {"purchase1",     "sound_combo1", "sound_combo2",  "sound_combo3",
+                                "sound_combo4",  "sound_combo5", "jump5",         "land2",
+                                "land_nocombo2", "death2",       "coin_success3", "coin_failure2",
+                                "highscore2"};
+const char* const kMusic[] = {"music_menu", "music_game"};
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file under root, by path relative to it.
+std::map<std::string, std::vector<uint8_t>> ReadTree(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), root).generic_string()] = ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
+int RunGenerator(const std::string& args) {
+    const std::string command = std::string("\"") + TALLORDER_ASSETGEN + "\" " + args;
+    return std::system(command.c_str());
+}
+
+struct Wav {
+    int channels = 0, rate = 0, bits = 0, format = 0;
+    std::vector<int16_t> samples;
+};
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+// Parses a RIFF/WAVE file chunk by chunk; nullopt when anything is malformed or missing.
+std::optional<Wav> ParseWav(const std::vector<uint8_t>& b) {
+    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+        std::string(b.begin() + 8, b.begin() + 12) != "WAVE" || Le32(b, 4) != b.size() - 8) {
+        return std::nullopt;
+    }
+    Wav wav;
+    bool haveFormat = false, haveData = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const std::string tag(b.begin() + at, b.begin() + at + 4);
+        const uint32_t size = Le32(b, at + 4);
+        if (at + 8 + size > b.size()) return std::nullopt;
+        if (tag == "fmt " && size >= 16) {
+            wav.format = Le16(b, at + 8);
+            wav.channels = Le16(b, at + 10);
+            wav.rate = static_cast<int>(Le32(b, at + 12));
+            wav.bits = Le16(b, at + 22);
+            haveFormat = true;
+        } else if (tag == "data") {
+            for (uint32_t i = 0; i + 1 < size; i += 2) {
+                wav.samples.push_back(static_cast<int16_t>(Le16(b, at + 8 + i)));
+            }
+            haveData = true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (!haveFormat || !haveData) return std::nullopt;
+    return wav;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    uint8_t Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+    bool SameTexel(const Picture& o, int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+        return std::equal(rgba.begin() + i, rgba.begin() + i + 4, o.rgba.begin() + i);
+    }
+};
+
+// Checks the declared size before decoding, as the game's loader must.
+std::optional<Picture> DecodePng(const std::vector<uint8_t>& bytes) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) ||
+        w <= 0 || h <= 0 || w > 1024 || h > 1024) {
+        return std::nullopt;
+    }
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    if (data == nullptr) return std::nullopt;
+    Picture p{w, h, std::vector<uint8_t>(data, data + static_cast<size_t>(w) * h * 4)};
+    stbi_image_free(data);
+    return p;
+}
+
+// The texels the character model samples: every face rectangle of every part.
+std::vector<std::pair<int, int>> LayoutTexels() {
+    std::set<std::pair<int, int>> texels;
+    for (const auto& part : to::kCharacterParts) {
+        for (const auto& f : part.faces) {
+            for (int y = f.y; y < f.y + f.h; ++y) {
+                for (int x = f.x; x < f.x + f.w; ++x) texels.insert({x, y});
+            }
+        }
+    }
+    return {texels.begin(), texels.end()};
+}
+
+int ZeroCrossings(const std::vector<int16_t>& s, size_t count) {
+    int n = 0;
+    for (size_t i = 1; i < std::min(count, s.size()); ++i) {
+        if ((s[i - 1] < 0) != (s[i] < 0)) ++n;
+    }
+    return n;
+}
+
+// RMS of the loudest 50 ms, as a share of full scale.
+double LoudestWindowRms(const std::vector<int16_t>& s, int rate) {
+    const size_t window = static_cast<size_t>(rate / 20);
+    double best = 0, sum = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+        if (i + 1 >= window) best = std::max(best, sum / window);
+    }
+    return std::sqrt(best) / 32767.0;
+}
+
+class AssetgenTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        base = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid()));
+        fs::remove_all(base);
+        for (const char* run : {"first", "second"}) {
+            const fs::path dir = base / run;
+            exitCodes.push_back(RunGenerator("\"" + dir.string() + "\""));
+            trees.push_back(fs::exists(dir) ? ReadTree(dir)
+                                            : std::map<std::string, std::vector<uint8_t>>{});
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(base); }
+
+    static const std::vector<uint8_t>& File(const std::string& path) {
+        static const std::vector<uint8_t> none;
+        const auto it = trees[0].find(path);
+        return it == trees[0].end() ? none : it->second;
+    }
+    static std::optional<Picture> Texture(const std::string& name) {
+        return DecodePng(File("Textures/" + name + ".png"));
+    }
+    static std::optional<Wav> Sound(const std::string& name) {
+        return ParseWav(File("Sounds/" + name + ".wav"));
+    }
+
+    static inline fs::path base;
+    static inline std::vector<int> exitCodes;
+    static inline std::vector<std::map<std::string, std::vector<uint8_t>>> trees;
+};
+
+TEST_F(AssetgenTest, TwoRunsAndTheBuildWriteTheSameBytes) {
+    ASSERT_EQ(exitCodes, (std::vector<int>{0, 0}));
+    ASSERT_FALSE(trees[0].empty());
+    EXPECT_TRUE(trees[0] == trees[1]) << "a second run wrote different files or bytes";
+    // The build's own output, made by an earlier run of the same generator.
+    const auto built = ReadTree(TALLORDER_BUILT_ASSETS);
+    for (const auto& [path, bytes] : trees[0]) {
+        const auto it = built.find(path);
+        ASSERT_NE(it, built.end()) << path << " is missing from the build tree";
+        EXPECT_TRUE(it->second == bytes) << path << " differs from the build tree's copy";
+    }
+}
+
+TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
+    std::set<std::string> expected;
+    for (const char* n : kEffects) expected.insert(std::string("Sounds/") + n + ".wav");
+    for (const char* n : kMusic) expected.insert(std::string("Sounds/") + n + ".wav");
+    for (const char* n : kSkins) expected.insert(std::string("Textures/") + n + ".png");
+    for (const char* n : kPlaceholders) expected.insert(std::string("Textures/") + n + ".png");
+    for (const char* n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
+    std::set<std::string> written;
+    for (const auto& [path, bytes] : trees[0]) written.insert(path);
+    EXPECT_EQ(written, expected);
+
+    for (const char* n : kEffects) {
+        const auto wav = Sound(n);
+        ASSERT_TRUE(wav) << n;
+        EXPECT_EQ(wav->format, 1) << n;
+        EXPECT_EQ(wav->channels, 1) << n;
+        EXPECT_EQ(wav->bits, 16) << n;
+        EXPECT_EQ(wav->rate, 44100) << n;
+        EXPECT_GT(wav->samples.size(), 44100u / 20) << n;
+        EXPECT_LT(wav->samples.size(), 44100u * 3 / 2) << n << " is not a short effect";
+    }
+    for (const char* n : kMusic) {
+        const auto wav = Sound(n);
+        ASSERT_TRUE(wav) << n;
+        EXPECT_EQ(wav->format, 1) << n;
+        EXPECT_EQ(wav->channels, 1) << n;
+        EXPECT_EQ(wav->bits, 16) << n;
+        EXPECT_EQ(wav->rate, 22050) << n;
+    }
+    for (const auto& names :
+         {std::vector<const char*>(std::begin(kSkins), std::end(kSkins)),
+          std::vector<const char*>(std::begin(kPlaceholders), std::end(kPlaceholders))}) {
+        for (const char* n : names) {
+            const auto p = Texture(n);
+            ASSERT_TRUE(p) << n;
+            EXPECT_EQ(p->w, to::kCharacterTextureSize) << n;
+            EXPECT_EQ(p->h, to::kCharacterTextureSize) << n;
+        }
+    }
+    for (const char* n : kSprites) {
+        const auto p = Texture(n);
+        ASSERT_TRUE(p) << n;
+        EXPECT_GE(p->w, 32) << n;
+        EXPECT_EQ(p->w, p->h) << n;
+        // Sprites are shapes on a transparent ground (the rounded panel fills its corners only
+        // partly), so each must have some clear and some solid texels.
+        int clear = 0, solid = 0;
+        for (int y = 0; y < p->h; ++y) {
+            for (int x = 0; x < p->w; ++x) {
+                clear += p->Alpha(x, y) == 0;
+                solid += p->Alpha(x, y) == 255;
+            }
+        }
+        EXPECT_GT(clear, 0) << n;
+        EXPECT_GT(solid, 0) << n;
+    }
+}
+
+TEST_F(AssetgenTest, CharacterTexturesCoverTheLayoutAndDifferPairwise) {
+    const auto texels = LayoutTexels();
+    std::vector<std::pair<std::string, Picture>> looks;
+    for (const char* n : kSkins) looks.push_back({n, Texture(n).value_or(Picture{})});
+    for (const char* n : kPlaceholders) looks.push_back({n, Texture(n).value_or(Picture{})});
+    for (const auto& [name, p] : looks) {
+        ASSERT_EQ(p.w, to::kCharacterTextureSize) << name;
+        int holes = 0;
+        for (auto [x, y] : texels) holes += p.Alpha(x, y) != 255;
+        EXPECT_EQ(holes, 0) << name << " leaves texels of the model see-through";
+    }
+    // Near-copies are as bad as copies: demand that a good share of the model looks different.
+    const size_t minimum = texels.size() / 5;
+    for (size_t i = 0; i < looks.size(); ++i) {
+        for (size_t j = i + 1; j < looks.size(); ++j) {
+            size_t differ = 0;
+            for (auto [x, y] : texels) differ += !looks[i].second.SameTexel(looks[j].second, x, y);
+            EXPECT_GE(differ, minimum) << looks[i].first << " and " << looks[j].first;
+        }
+    }
+}
+
+TEST(CharacterModelTest, FacesFitTheTextureAndNetsDoNotOverlap) {
+    // Parts that share a net (the two arms, the two legs) may share texels; different nets not.
+    std::map<std::pair<int, int>, std::string> owner;
+    for (const auto& part : to::kCharacterParts) {
+        const std::string net = std::string(part.name).substr(std::string(part.name).find('_') + 1);
+        for (const auto& f : part.faces) {
+            ASSERT_GE(f.x, 0);
+            ASSERT_GE(f.y, 0);
+            ASSERT_LE(f.x + f.w, to::kCharacterTextureSize) << part.name;
+            ASSERT_LE(f.y + f.h, to::kCharacterTextureSize) << part.name;
+            for (int y = f.y; y < f.y + f.h; ++y) {
+                for (int x = f.x; x < f.x + f.w; ++x) {
+                    auto [it, fresh] = owner.emplace(std::pair{x, y}, net);
+                    EXPECT_TRUE(fresh || it->second == net)
+                        << part.name << " overlaps " << it->second << " at " << x << "," << y;
+                }
+            }
+        }
+        // A face's texel rectangle matches the box's size at one texel per 0.025 units.
+        const auto& front = part.faces[static_cast<int>(to::CharacterFace::PosZ)];
+        const auto& side = part.faces[static_cast<int>(to::CharacterFace::PosX)];
+        EXPECT_NEAR(front.w * to::kCharacterTexelSize, part.size[0], 1e-6f) << part.name;
+        EXPECT_NEAR(front.h * to::kCharacterTexelSize, part.size[1], 1e-6f) << part.name;
+        EXPECT_NEAR(side.w * to::kCharacterTexelSize, part.size[2], 1e-6f) << part.name;
+    }
+    // Feet on the ground, about one unit tall.
+    float bottom = 1e9f, top = -1e9f;
+    for (const auto& part : to::kCharacterParts) {
+        bottom = std::min(bottom, part.centre[1] - part.size[1] / 2);
+        top = std::max(top, part.centre[1] + part.size[1] / 2);
+    }
+    EXPECT_NEAR(bottom, 0.0f, 1e-6f);
+    EXPECT_NEAR(top, 1.0f, 1e-6f);
+}
+
+TEST_F(AssetgenTest, MusicTracksMatchInLengthAndLoopWithoutAClick) {
+    const auto menu = Sound("music_menu"), game = Sound("music_game");
+    ASSERT_TRUE(menu && game);
+    EXPECT_EQ(menu->samples.size(), game->samples.size());
+    EXPECT_EQ(menu->samples.size(), 22050u * 16);
+    for (const auto* track : {&*menu, &*game}) {
+        const auto& s = track->samples;
+        ASSERT_GT(s.size(), 2u);
+        // At the loop point the wave continues as between any two neighbouring samples.
+        int largestStep = 0;
+        for (size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        const int seam = std::abs(s.back() - s.front());
+        EXPECT_LE(seam, largestStep);
+        EXPECT_LT(seam, 2500);
+        EXPECT_GT(LoudestWindowRms(s, 22050), 0.1);
+        const int peak = std::abs(*std::max_element(
+            s.begin(), s.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
+        EXPECT_LT(peak, 32767);
+    }
+}
+
+TEST_F(AssetgenTest, EffectsAreLevelUnclippedAndStartAndEndSilent) {
+    std::vector<double> loudness;
+    for (const char* n : kEffects) {
+        const auto wav = Sound(n);
+        ASSERT_TRUE(wav) << n;
+        const auto& s = wav->samples;
+        int peak = 0;
+        for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_LT(peak, 32767) << n << " clips";
+        EXPECT_GT(peak, 32767 / 5) << n << " is nearly silent";
+        EXPECT_LT(std::abs(s.front()), 200) << n << " starts with a click";
+        EXPECT_LT(std::abs(s.back()), 200) << n << " ends with a click";
+        loudness.push_back(LoudestWindowRms(s, 44100));
+    }
+    // One loudness for all: the loudest 50 ms of each within 3 dB of the others, and not faint.
+    const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LT(20 * std::log10(*hi / *lo), 3.0);
+    EXPECT_GT(*lo, 0.12);
+}
+
+TEST_F(AssetgenTest, ComboSoundsRiseInPitch) {
+    int previous = 0;
+    for (int level = 1; level <= 5; ++level) {
+        const auto wav = Sound("sound_combo" + std::to_string(level));
+        ASSERT_TRUE(wav);
+        const int crossings = ZeroCrossings(wav->samples, 44100 / 5);
+        EXPECT_GT(crossings, previous) << "sound_combo" << level;
+        previous = crossings;
+    }
+}
+
+TEST(AssetgenArgumentsTest, RefusesAMissingOutputFolderArgument) {
+    EXPECT_NE(RunGenerator("> /dev/null 2>&1"), 0);
+}
+
+}  // namespace

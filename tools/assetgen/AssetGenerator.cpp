@@ -1,0 +1,80 @@
+// Collects sounds, music and textures and puts them on disk.
+#include "AssetGenerator.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "MusicTracks.h"
+#include "SkinTextures.h"
+#include "SoundEffects.h"
+#include "SpriteTextures.h"
+#include "WavFile.h"
+
+namespace to::assetgen {
+namespace {
+
+bool SameBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+    return old == bytes;
+}
+
+}  // namespace
+
+bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error) {
+    for (const NamedSound& s : MakeSoundEffects()) {
+        out.push_back({"Sounds/" + s.name + ".wav", EncodeWav(s.samples, s.sampleRate)});
+    }
+    for (const NamedSound& s : MakeMusicTracks()) {
+        out.push_back({"Sounds/" + s.name + ".wav", EncodeWav(s.samples, s.sampleRate)});
+    }
+    std::vector<NamedImage> images;
+    if (!PaintCharacterTextures(images, error)) return false;
+    for (NamedImage& sprite : PaintSprites()) images.push_back(std::move(sprite));
+    for (const NamedImage& image : images) {
+        std::vector<uint8_t> png = image.image.EncodePng();
+        if (png.empty()) {
+            error = "could not encode the texture " + image.name;
+            return false;
+        }
+        out.push_back({"Textures/" + image.name + ".png", std::move(png)});
+    }
+    return true;
+}
+
+bool WriteAssets(const std::filesystem::path& root, const std::vector<GeneratedFile>& files,
+                 std::string& error) {
+    for (const GeneratedFile& f : files) {
+        const std::filesystem::path target = root / f.path;
+        std::error_code ec;
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec) {
+            error = "cannot create " + target.parent_path().string() + ": " + ec.message();
+            return false;
+        }
+        if (SameBytes(target, f.bytes)) continue;
+        std::filesystem::path temp = target;
+        temp += ".tmp";
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(f.bytes.data()),
+                      static_cast<std::streamsize>(f.bytes.size()));
+            if (!out) {
+                error = "cannot write " + temp.string();
+                return false;
+            }
+        }
+        std::filesystem::rename(temp, target, ec);
+        if (ec) {
+            error = "cannot replace " + target.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace to::assetgen

@@ -1,0 +1,197 @@
+// Sprites are drawn as shapes with 4 x 4 supersampled edges, white on transparent unless they
+// carry their own colours (the coin).
+#include "SpriteTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace to::assetgen {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr Rgba kWhite = {255, 255, 255, 255};
+
+struct Point {
+    float x, y;
+};
+
+bool InCircle(float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+bool InRing(float x, float y, float cx, float cy, float r0, float r1) {
+    const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+    return d >= r0 * r0 && d <= r1 * r1;
+}
+
+bool InRoundedRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+    const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+    return InCircle(x, y, cx, cy, r);
+}
+
+// Even-odd rule, so star outlines can be given point by point.
+bool InPolygon(float x, float y, const std::vector<Point>& poly) {
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Point a = poly[i], b = poly[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+std::vector<Point> Star(float cx, float cy, float outer, float inner, int points) {
+    std::vector<Point> poly;
+    for (int i = 0; i < points * 2; ++i) {
+        const float r = i % 2 ? inner : outer;
+        const float a = -kPi / 2 + i * kPi / points;
+        poly.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return poly;
+}
+
+Image Coin() {
+    // Transparent texels carry the rim's colour, so filtering at the edge does not darken it.
+    Image img(128, 128, WithAlpha(Hex(0xb8860b), 0));
+    img.FillShape([](float x, float y) { return InCircle(x, y, 64, 64, 63.5f); }, Hex(0xb8860b));
+    img.FillShape([](float x, float y) { return InCircle(x, y, 64, 64, 54); }, Hex(0xf4c430));
+    img.FillShape([](float x, float y) { return InRing(x, y, 64, 64, 44, 48); }, Hex(0xd9a520));
+    const auto star = Star(64, 66, 30, 13, 5);
+    img.FillShape([&](float x, float y) { return InPolygon(x + 2, y + 2, star); }, Hex(0xc8901a));
+    img.FillShape([&](float x, float y) { return InPolygon(x, y, star); }, Hex(0xfff0a0));
+    // A soft shine in the upper left.
+    img.FillShape([](float x, float y) { return InRing(x, y, 64, 64, 56, 60) && x < 56 && y < 56; },
+                  WithAlpha(Hex(0xfff8d0), 200));
+    return img;
+}
+
+// Alpha falls off smoothly to zero at the rim; the colour is white throughout so the particle
+// system tints it.
+Image SoftDot() {
+    Image img(64, 64, WithAlpha(kWhite, 0));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (x + 0.5f - 32) / 31.5f, dy = (y + 0.5f - 32) / 31.5f;
+            const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const float a = t * t * (3 - 2 * t);
+            img.Set(x, y, WithAlpha(kWhite, static_cast<uint8_t>(std::lround(a * 255))));
+        }
+    }
+    return img;
+}
+
+Image SparkleStar() {
+    Image img = SoftDot();
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Rgba c = img.Get(x, y);
+            img.Set(x, y, WithAlpha(c, static_cast<uint8_t>(c.a / 3)));
+        }
+    }
+    const auto star = Star(32, 33, 30, 12, 5);
+    img.FillShape([&](float x, float y) { return InPolygon(x, y, star); }, kWhite);
+    return img;
+}
+
+// White even where transparent, so a filtering sampler leaves no dark fringe at the edges.
+Image Shape(int size, const std::function<bool(float, float)>& inside) {
+    Image img(size, size, WithAlpha(kWhite, 0));
+    img.FillShape(inside, kWhite);
+    return img;
+}
+
+Image Music() {
+    return Shape(128, [](float x, float y) {
+        const auto head = [](float x, float y, float cx, float cy) {
+            const float u = (x - cx) * 0.9f + (y - cy) * 0.45f,
+                        v = -(x - cx) * 0.45f + (y - cy) * 0.9f;
+            return (u * u) / (17 * 17) + (v * v) / (12 * 12) <= 1;
+        };
+        const bool stems = (x >= 44 && x <= 52 && y >= 26 && y <= 92) ||
+                           (x >= 100 && x <= 108 && y >= 18 && y <= 84);
+        const bool beam = InPolygon(x, y, {{44, 26}, {108, 12}, {108, 30}, {44, 44}});
+        return head(x, y, 36, 94) || head(x, y, 92, 86) || stems || beam;
+    });
+}
+
+Image Sound() {
+    return Shape(128, [](float x, float y) {
+        const bool box = x >= 14 && x <= 38 && y >= 46 && y <= 82;
+        const bool cone = InPolygon(x, y, {{36, 46}, {66, 20}, {66, 108}, {36, 82}});
+        const bool waves = x > 74 && (InRing(x, y, 66, 64, 18, 27) || InRing(x, y, 66, 64, 36, 45));
+        return box || cone || (waves && std::abs(y - 64) < (x - 60) * 1.1f);
+    });
+}
+
+Image Store() {
+    return Shape(128, [](float x, float y) {
+        const bool bag = InPolygon(x, y, {{22, 44}, {106, 44}, {112, 114}, {16, 114}});
+        const bool handle = y < 48 && InRing(x, y, 64, 48, 20, 29);
+        const bool holes = InCircle(x, y, 44, 60, 5) || InCircle(x, y, 84, 60, 5);
+        return (bag && !holes) || handle;
+    });
+}
+
+Image Video() {
+    return Shape(128, [](float x, float y) {
+        const bool body = InRoundedRect(x, y, 10, 34, 86, 94, 12);
+        const bool lens = InPolygon(x, y, {{82, 64}, {118, 38}, {118, 90}});
+        return body || lens;
+    });
+}
+
+Image Arrow() {
+    return Shape(128, [](float x, float y) {
+        const bool shaft = InRoundedRect(x, y, 14, 52, 80, 76, 6);
+        const bool head = InPolygon(x, y, {{66, 22}, {116, 64}, {66, 106}});
+        return shaft || head;
+    });
+}
+
+Image Lock() {
+    return Shape(128, [](float x, float y) {
+        const bool shackle = y <= 60 && InRing(x, y, 64, 48, 20, 31);
+        const bool legs = y > 46 && y <= 62 && ((x >= 33 && x <= 44) || (x >= 84 && x <= 95));
+        const bool body = InRoundedRect(x, y, 22, 58, 106, 118, 12);
+        const bool keyhole =
+            InCircle(x, y, 64, 82, 9) || (x >= 60 && x <= 68 && y >= 82 && y <= 102);
+        return shackle || legs || (body && !keyhole);
+    });
+}
+
+}  // namespace
+
+std::vector<NamedImage> PaintSprites() {
+    std::vector<NamedImage> out;
+    out.push_back({"coin", Coin()});
+    out.push_back({"particle", SoftDot()});
+    out.push_back({"particle_star", SparkleStar()});
+    out.push_back({"ui_round", Shape(64, [](float x, float y) {
+                       return InRoundedRect(x, y, 0, 0, 64, 64, 16);
+                   })});
+    out.push_back(
+        {"ui_circle", Shape(128, [](float x, float y) { return InCircle(x, y, 64, 64, 63); })});
+    out.push_back({"ui_play", Shape(128, [](float x, float y) {
+                       return InPolygon(x, y, {{30, 14}, {112, 64}, {30, 114}});
+                   })});
+    out.push_back({"ui_music", Music()});
+    out.push_back({"ui_sound", Sound()});
+    out.push_back({"ui_store", Store()});
+    const auto star = Star(64, 68, 62, 25, 5);
+    out.push_back({"ui_star", Shape(128, [&](float x, float y) { return InPolygon(x, y, star); })});
+    out.push_back({"ui_video", Video()});
+    out.push_back({"ui_arrow", Arrow()});
+    out.push_back({"ui_lock", Lock()});
+    // The growing outline of the selected preview and the landing square.
+    out.push_back({"ui_outline", Shape(64, [](float x, float y) {
+                       return InRoundedRect(x, y, 0, 0, 64, 64, 12) &&
+                              !InRoundedRect(x, y, 6, 6, 58, 58, 7);
+                   })});
+    return out;
+}
+
+}  // namespace to::assetgen
