@@ -1,0 +1,183 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DragHandler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace to {
+
+namespace {
+
+bool Usable(const Component& c) {
+    return c.GetLifetime().Alive() && c.Enabled();
+}
+
+bool CatchesPointer(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        if (!Usable(*c)) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget)
+            return true;
+        if (const auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget)
+            return true;
+    }
+    return false;
+}
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    glm::vec2 low = glm::max(a.Min(), b.Min());
+    glm::vec2 high = glm::max(glm::min(a.Max(), b.Max()), low);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Scene& scene) : scene(&scene) {
+    canvases.reserve(8);
+    receivers.reserve(8);
+}
+
+void EventSystem::HitObject(const SceneObject& object, glm::vec2 pixel, Clip clip,
+                            SceneObject*& best) const {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        UiRect screen = rect->ScreenRect();
+        if (CatchesPointer(object) && screen.Contains(pixel) &&
+            (!clip.on || clip.rect.Contains(pixel)))
+            best = const_cast<SceneObject*>(&object);
+        if (const auto* scroll = object.GetComponent<ScrollView>();
+            scroll && scroll->Enabled() && scroll->clip) {
+            clip.rect = clip.on ? Intersect(clip.rect, screen) : screen;
+            clip.on = true;
+        }
+    }
+    // Later children draw over earlier ones, so a later hit replaces an earlier one.
+    for (const Transform* child : object.GetTransform().Children())
+        HitObject(child->Object(), pixel, clip, best);
+}
+
+SceneObject* EventSystem::Raycast(glm::vec2 pixel) const {
+    canvases.clear();
+    scene->FindComponents<Canvas>(canvases);
+    // Insertion sort keeps creation order among equal sort orders and never allocates.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j - 1]->sortOrder > canvases[j]->sortOrder; --j)
+            std::swap(canvases[j - 1], canvases[j]);
+    SceneObject* best = nullptr;
+    for (const Canvas* c : canvases) {
+        if (!c->Enabled()) continue;
+        // A canvas inside another one is part of that one's tree.
+        const SceneObject* parent = c->Object().Parent();
+        if (parent && Canvas::Of(*parent)) continue;
+        HitObject(c->Object(), pixel, Clip{}, best);
+    }
+    return best;
+}
+
+bool EventSystem::IsPointerOverInterface() const {
+    const Input* input = scene->Get<Input>();
+    if (!input || !(input->PointerPresent() || input->PrimaryHeld())) return false;
+    return Raycast(input->PointerPosition()) != nullptr;
+}
+
+template <class Handler>
+SceneObject* EventSystem::HandlerAbove(SceneObject* hit) const {
+    for (SceneObject* o = hit; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (Usable(*c) && dynamic_cast<Handler*>(c.get())) return o;
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void EventSystem::Send(SceneObject* target, Call call) {
+    if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return;
+    // Collected first: a receiver may add or remove components while it handles the event.
+    receivers.clear();
+    for (const auto& c : target->Components())
+        if (Usable(*c) && dynamic_cast<Handler*>(c.get())) receivers.push_back(c.get());
+    for (Component* c : receivers)
+        if (Usable(*c) && c->Object().ActiveInHierarchy()) call(*dynamic_cast<Handler*>(c));
+}
+
+void EventSystem::FillEvent(glm::vec2 position, SceneObject* hit) {
+    event.position = position;
+    event.delta = position - lastEventPosition;
+    event.hit = hit;
+    event.pressTarget = pressTarget.Get();
+    event.dragging = dragging;
+}
+
+void EventSystem::AfterPhysics() {
+    const Input* input = scene->Get<Input>();
+    if (!input) return;
+    const glm::vec2 pos = input->PointerPosition();
+    const bool present = input->PointerPresent() || input->PrimaryHeld() || input->PrimaryDown() ||
+                         input->PrimaryUp();
+    SceneObject* hit = present ? Raycast(pos) : nullptr;
+
+    SceneObject* hover = HandlerAbove<PointerHandler>(hit);
+    if (hover != hoverTarget.Get()) {
+        FillEvent(pos, hit);
+        event.delta = glm::vec2(0.0f);
+        Send<PointerHandler>(hoverTarget.Get(), [&](PointerHandler& h) { h.OnPointerExit(event); });
+        hoverTarget = Ref<SceneObject>(hover);
+        Send<PointerHandler>(hover, [&](PointerHandler& h) { h.OnPointerEnter(event); });
+    }
+
+    if (input->PrimaryDown()) {
+        // A press whose release never arrived ends quietly before the new one.
+        if (pressing && dragging) {
+            FillEvent(pos, hit);
+            Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnEndDrag(event); });
+        }
+        pressing = true;
+        dragging = false;
+        pressTarget = Ref<SceneObject>(HandlerAbove<PointerHandler>(hit));
+        dragTarget = Ref<SceneObject>(HandlerAbove<DragHandler>(hit));
+        event.pressPosition = pos;
+        lastEventPosition = pos;
+        FillEvent(pos, hit);
+        Send<PointerHandler>(pressTarget.Get(), [&](PointerHandler& h) { h.OnPointerDown(event); });
+    }
+    if (!pressing) return;
+
+    // Movement first, then the release: a press that travels far and lifts within one frame is
+    // still a drag, not a click.
+    const glm::vec2 travel = pos - event.pressPosition;
+    const float threshold = static_cast<float>(dragThreshold);
+    if (!dragging && dragTarget && travel != glm::vec2(0.0f) &&
+        glm::dot(travel, travel) >= threshold * threshold) {
+        dragging = true;
+        FillEvent(pos, hit);
+        lastEventPosition = pos;
+        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnBeginDrag(event); });
+        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(event); });
+    } else if (dragging && pos != lastEventPosition) {
+        FillEvent(pos, hit);
+        lastEventPosition = pos;
+        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(event); });
+    }
+
+    if (!input->PrimaryHeld()) {
+        FillEvent(pos, hit);
+        lastEventPosition = pos;
+        SceneObject* pressed = pressTarget.Get();
+        Send<PointerHandler>(pressed, [&](PointerHandler& h) { h.OnPointerUp(event); });
+        if (!dragging && pressed && HandlerAbove<PointerHandler>(hit) == pressed)
+            Send<PointerHandler>(pressed, [&](PointerHandler& h) { h.OnPointerClick(event); });
+        if (dragging)
+            Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnEndDrag(event); });
+        pressing = false;
+        dragging = false;
+        pressTarget.Reset();
+        dragTarget.Reset();
+    }
+}
+
+}  // namespace to

@@ -1,0 +1,87 @@
+// Routes the primary pointer to interface elements: hit tests them top-most first and sends
+// press, release, click, enter, leave and drag events to the components that implement
+// PointerHandler and DragHandler. The app adds it to the scene as a system and provides it as a
+// service (scene.Get<EventSystem>()).
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+
+namespace to {
+
+class Canvas;
+class Component;
+class Scene;
+class SceneObject;
+
+// Hit testing: an element is an Image or a Text with raycastTarget, enabled, on an active object
+// with a RectTransform, whose screen rectangle holds the pointer (and, below a clipping
+// ScrollView, whose viewport holds it too). Among elements the one drawn last wins: canvases by
+// sort order (then creation order), inside a canvas later siblings and children over earlier
+// ones and over their parent.
+//
+// Routing, once per frame after physics and before the components' OnFrame:
+//  - enter and exit go to the nearest object, from the hit element up, with a PointerHandler;
+//  - a press goes to that object (OnPointerDown), and the press's drag target is the nearest
+//    object from the hit element up with a DragHandler;
+//  - once the pointer is `DragThreshold()` pixels or more from the press position, the drag
+//    target gets OnBeginDrag and OnDrag, then OnDrag whenever the pointer moves, and OnEndDrag
+//    on release;
+//  - on release the press target gets OnPointerUp, then OnPointerClick if no drag began and the
+//    release is over it.
+// Events go to every enabled handler component on the target object that is active.
+class EventSystem final : public SceneSystem {
+  public:
+    explicit EventSystem(Scene& scene);
+
+    void AfterPhysics() override;
+
+    // Pixels the pointer must travel from the press before a drag begins (at least 0).
+    int DragThreshold() const { return dragThreshold; }
+    void SetDragThreshold(int pixels) { dragThreshold = pixels < 0 ? 0 : pixels; }
+
+    // Whether the pointer is over an interface element now (a live hit test at the current
+    // pointer position; false without a pointer).
+    bool IsPointerOverInterface() const;
+    // The element at a pixel position, or null.
+    SceneObject* Raycast(glm::vec2 pixel) const;
+
+    // State of the current press, for inspection.
+    bool Pressing() const { return pressing; }
+    bool DragActive() const { return dragging; }
+    SceneObject* PressTarget() const { return pressTarget.Get(); }
+    SceneObject* DragTarget() const { return dragTarget.Get(); }
+    SceneObject* Hovered() const { return hoverTarget.Get(); }
+
+  private:
+    struct Clip {
+        bool on = false;
+        UiRect rect;  // pixels
+    };
+    void HitObject(const SceneObject& object, glm::vec2 pixel, Clip clip, SceneObject*& best) const;
+    template <class Handler>
+    SceneObject* HandlerAbove(SceneObject* hit) const;
+    template <class Handler, class Call>
+    void Send(SceneObject* target, Call call);
+    void FillEvent(glm::vec2 position, SceneObject* hit);
+
+    Scene* scene;
+    int dragThreshold = 10;
+    bool pressing = false;
+    bool dragging = false;
+    Ref<SceneObject> pressTarget;
+    Ref<SceneObject> dragTarget;
+    Ref<SceneObject> hoverTarget;
+    glm::vec2 lastEventPosition{0.0f};
+    PointerEventData event;
+    // Reused every frame so that steady operation does not allocate.
+    mutable std::vector<Canvas*> canvases;
+    std::vector<Component*> receivers;
+};
+
+}  // namespace to
