@@ -12,6 +12,7 @@
 #include "platform/app/AppServices.h"
 #include "platform/app/FrameStats.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/SceneWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -103,10 +104,11 @@ int App::RunWith(const AppOptions& options) {
         std::make_unique<HeadlessBackend>(options.dt, glm::ivec2(1080, 1920));
 
     // The scene is made after the services it is given and dies before them.
-    auto scene = std::make_unique<Scene>();
+    auto world = std::make_unique<SceneWorld>();
+    Scene* scene = &world->GetScene();
     AppServices services;
     services.options = &options;
-    services.scene = scene.get();
+    services.scene = scene;
     services.input = &input;
     services.store = store.get();
     services.clock = &clock;
@@ -178,7 +180,7 @@ int App::RunWith(const AppOptions& options) {
             }
         }
     }
-    scene.reset();
+    world.reset();
     return status;
 }
 

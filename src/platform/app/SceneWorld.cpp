@@ -1,0 +1,26 @@
+#include "platform/app/SceneWorld.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PointerEvents.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+namespace to {
+
+SceneWorld::SceneWorld()
+    : scene(std::make_unique<Scene>()),
+      physics(std::make_unique<PhysicsWorld>()),
+      pointer(std::make_unique<PointerEvents>(*scene)),
+      events(std::make_unique<EventSystem>(*scene)) {
+    scene->Provide<PhysicsWorld>(physics.get());
+    scene->Provide<EventSystem>(events.get());
+    scene->AddSystem(*physics);
+    scene->AddSystem(*pointer);
+    scene->AddSystem(*events);
+}
+
+SceneWorld::~SceneWorld() {
+    scene.reset();
+}
+
+}  // namespace to

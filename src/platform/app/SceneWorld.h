@@ -1,0 +1,35 @@
+// A scene together with the per-scene systems it runs with: physics, per-object pointer
+// notifications and interface events. The app and the test world both build scenes this way.
+#pragma once
+
+#include <memory>
+
+namespace to {
+
+class EventSystem;
+class PhysicsWorld;
+class PointerEvents;
+class Scene;
+
+class SceneWorld {
+  public:
+    // The systems are provided to the scene and join its frame in this order: physics, pointer
+    // notifications, interface events.
+    SceneWorld();
+    SceneWorld(const SceneWorld&) = delete;
+    SceneWorld& operator=(const SceneWorld&) = delete;
+    // The scene goes first, while the systems its components leave are still there.
+    ~SceneWorld();
+
+    Scene& GetScene() { return *scene; }
+    PhysicsWorld& Physics() { return *physics; }
+    EventSystem& Events() { return *events; }
+
+  private:
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<PointerEvents> pointer;
+    std::unique_ptr<EventSystem> events;
+};
+
+}  // namespace to

@@ -1,0 +1,158 @@
+#include "platform/app/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/Renderer.h"
+
+namespace to {
+
+glm::ivec2 WindowBackend::DefaultWindowSize(glm::ivec2 usable, float fraction) {
+    if (usable.x <= 0 || usable.y <= 0) return {540, 960};
+    int h = static_cast<int>(static_cast<float>(usable.y) * fraction);
+    int w = h * 9 / 16;
+    if (w > usable.x * 95 / 100) {
+        w = usable.x * 95 / 100;
+        h = w * 16 / 9;
+    }
+    return {std::max(w, 90), std::max(h, 160)};
+}
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool fullscreen,
+                                                     const std::string& assetRoot,
+                                                     std::string* error) {
+    // Touches come as finger events only, and the phone's back button reaches us as a key.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    std::unique_ptr<WindowBackend> b(new WindowBackend());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->ownsEvents = true;
+    GlWindowOptions options;
+    options.fullscreen = fullscreen;
+    if (windowed.x > 0 && windowed.y > 0) {
+        options.size = windowed;
+    } else {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        options.size = DefaultWindowSize({usable.w, usable.h});
+    }
+    b->window = GlWindow::Create(options, error);
+    if (!b->window) return nullptr;
+    b->renderer = std::make_unique<Renderer>(assetRoot);
+    std::string reason;
+    if (!b->renderer->Init(&reason)) {
+        if (error) *error = "cannot set up the renderer: " + reason;
+        return nullptr;
+    }
+    b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
+    b->lastFrame = std::chrono::steady_clock::now();
+    return b;
+}
+
+WindowBackend::~WindowBackend() {
+    // The renderer's GL objects go before the context that holds them.
+    renderer.reset();
+    window.reset();
+    // Video stays up until the process ends (see GlWindow).
+    if (ownsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+void WindowBackend::SetPaused(bool& flag, bool on) {
+    const bool was = Paused();
+    flag = on;
+    // Back from a pause: the time spent away is not a frame.
+    if (was && !Paused()) lastFrame = std::chrono::steady_clock::now();
+}
+
+bool WindowBackend::PollEvents(Input& input) {
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                running = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(background, true);
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(background, false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        SetPaused(minimised, true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        SetPaused(minimised, false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetPaused(unfocused, true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        SetPaused(unfocused, false);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        running = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        sdlInput.SetWindowSize(window->WindowSize(), window->DrawableSize());
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+        sdlInput.Handle(e, input);
+    }
+    input.SetScreenSize(window->DrawableSize());
+    return running;
+}
+
+void WindowBackend::WaitForEvents() {
+    SDL_WaitEventTimeout(nullptr, 250);
+}
+
+float WindowBackend::FrameDelta() {
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::chrono::duration<float>(now - lastFrame).count();
+    lastFrame = now;
+    return std::max(dt, 0.0f);
+}
+
+glm::ivec2 WindowBackend::DrawableSize() const {
+    return window->DrawableSize();
+}
+
+void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) {
+    if (Paused()) return;
+    const glm::ivec2 size = window->DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    renderer->Render(scene, size, overlay, user);
+    renderer->Present();
+    window->Swap();
+}
+
+bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
+    return renderer->WriteScreenshot(path, error);
+}
+
+void WindowBackend::Minimise() {
+    SDL_MinimizeWindow(window->Handle());
+}
+
+}  // namespace to

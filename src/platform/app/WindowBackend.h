@@ -1,0 +1,53 @@
+// The desktop (and later phone) backend: an SDL window with a GL ES 3 renderer, input from the
+// window's events, and pausing while minimised, unfocused or in the background.
+#pragma once
+
+#include <chrono>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/app/Backend.h"
+#include "platform/input/SdlInput.h"
+
+namespace to {
+
+class GlWindow;
+class Renderer;
+
+class WindowBackend final : public Backend {
+  public:
+    // `windowed` is the window size in window coordinates; (0, 0) picks a 9:16 window about 85%
+    // of the display's usable height. `fullscreen` fills the desktop instead. Null with one line
+    // in `error` when no window or GL ES 3 context can be made.
+    static std::unique_ptr<WindowBackend> Create(glm::ivec2 windowed, bool fullscreen,
+                                                 const std::string& assetRoot, std::string* error);
+    ~WindowBackend() override;
+
+    bool PollEvents(Input& input) override;
+    bool Paused() const override { return minimised || unfocused || background; }
+    void WaitForEvents() override;
+    float FrameDelta() override;
+    glm::ivec2 DrawableSize() const override;
+    void Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) override;
+    bool Screenshot(const std::string& path, std::string* error) override;
+    void Minimise() override;
+
+    Renderer& GetRenderer() { return *renderer; }
+
+    // The default window: 9:16, `fraction` of the usable height, narrowed to fit the width.
+    static glm::ivec2 DefaultWindowSize(glm::ivec2 usable, float fraction = 0.85f);
+
+  private:
+    WindowBackend() = default;
+    void SetPaused(bool& flag, bool on);
+
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    SdlInput sdlInput;
+    bool minimised = false, unfocused = false, background = false;
+    bool ownsEvents = false;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+};
+
+}  // namespace to
