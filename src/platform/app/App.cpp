@@ -9,13 +9,20 @@
 #include <memory>
 
 #include "BuildConfig.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/android/DesktopAndroidBridge.h"
+#include "platform/android/HeadlessAndroidBridge.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/FrameStats.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/SceneWorld.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
@@ -100,8 +107,41 @@ int App::RunWith(const AppOptions& options) {
     const uint64_t seed = ChooseSeed(options);
     Random random(seed);
     Input input;
-    std::unique_ptr<Backend> backend =
-        std::make_unique<HeadlessBackend>(options.dt, glm::ivec2(1080, 1920));
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        glm::ivec2 size = options.windowWidth
+                              ? glm::ivec2(options.windowWidth, options.windowHeight)
+                              : glm::ivec2(1080, 1920);
+        backend = std::make_unique<HeadlessBackend>(options.dt, size);
+    } else {
+        backend = WindowBackend::Create({options.windowWidth, options.windowHeight},
+                                        options.fullscreen, AssetRoot(), &error);
+        if (!backend) {
+            std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    // Shared materials by name; renderers copy one on their first write of their own.
+    MaterialLibrary materials;
+
+    std::unique_ptr<AudioDevice> audio;
+    if (!options.headless) {
+        audio = MixerAudioDevice::Open(&error);
+        if (!audio) LogWarning("no sound: %s", error.c_str());
+    }
+    if (!audio) audio = std::make_unique<NullAudioDevice>();
+    audio->SetAssetRoot(AssetRoot());
+    audio->SetMuted(options.mute);
+
+    SimulatedAdNetwork::Mode adMode = SimulatedAdNetwork::Mode::Simulated;
+    SimulatedAdNetwork::ParseMode(options.ads, adMode);  // the options were checked already
+    SimulatedAdNetwork ads(adMode);
+
+    std::unique_ptr<AndroidBridge> android;
+    if (options.headless)
+        android = std::make_unique<HeadlessAndroidBridge>();
+    else
+        android = std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
 
     // The scene is made after the services it is given and dies before them.
     auto world = std::make_unique<SceneWorld>();
@@ -113,8 +153,15 @@ int App::RunWith(const AppOptions& options) {
     services.store = store.get();
     services.clock = &clock;
     services.random = &random;
+    services.audio = audio.get();
+    services.ads = &ads;
+    services.android = android.get();
     scene->Provide<Input>(&input);
     scene->Provide<Random>(&random);
+    scene->Provide<MaterialLibrary>(&materials);
+    scene->Provide<AudioDevice>(audio.get());
+    scene->Provide<VideoAdService>(&ads);
+    scene->Provide<AndroidBridge>(android.get());
     scene->Provide<KeyValueStore>(store.get());
     scene->SetSource(asset);
     game.OnStart(services);
@@ -129,6 +176,8 @@ int App::RunWith(const AppOptions& options) {
     bool running = true;
     while (running) {
         if (backend->Paused()) {
+            // In the background: no frames, no sound, and no stale delta on return.
+            audio->SetPaused(true);
             backend->WaitForEvents();
             input.BeginFrame();
             running = backend->PollEvents(input);
@@ -137,11 +186,38 @@ int App::RunWith(const AppOptions& options) {
         Stopwatch::time_point frameStart = Stopwatch::now();
         input.BeginFrame();
         if (!backend->PollEvents(input)) break;
-        input.SetScreenSize(backend->DrawableSize());
-        game.BeforeFrame(services);
-        scene->Frame(backend->FrameDelta());
-        game.AfterFrame(services);
-        backend->Render(*scene, nullptr, nullptr);
+        glm::ivec2 screen = backend->DrawableSize();
+        input.SetScreenSize(screen);
+        float dt = backend->FrameDelta();
+
+        // A video covers the game as it would on a phone: the scene waits and hears nothing,
+        // and the pointer belongs to the video's close control.
+        ads.Update(dt);
+        bool video = ads.IsShowing();
+        audio->SetPaused(video);
+        if (video) {
+            if (input.PrimaryDown()) ads.HandlePointer(input.PointerPosition(), screen);
+        } else {
+            game.BeforeFrame(services);
+            scene->Frame(dt);
+            game.AfterFrame(services);
+        }
+        audio->Update(dt);
+        if (video) {
+            struct Overlay {
+                SimulatedAdNetwork* ads;
+                glm::ivec2 screen;
+            } overlay{&ads, screen};
+            backend->Render(
+                *scene,
+                [](OverlayPainter& painter, void* user) {
+                    auto* o = static_cast<Overlay*>(user);
+                    o->ads->DrawOverlay(painter, o->screen);
+                },
+                &overlay);
+        } else {
+            backend->Render(*scene, nullptr, nullptr);
+        }
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
         if (options.frames && frames >= options.frames) running = false;

@@ -1,7 +1,8 @@
 #include "platform/app/PlatformComponents.h"
 
+#include "platform/audio/PlatformAudioComponents.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/Camera.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/SceneComponents.h"
 #include "platform/ui/UiComponents.h"
 
@@ -9,8 +10,9 @@ namespace to {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
     RegisterSceneComponents(registry);
-    registry.Register<Camera>();
+    RegisterRenderComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterPlatformAudioComponents(registry);
     RegisterUiComponents(registry);
 }
 

@@ -27,7 +27,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     // Touches come as finger events only, and the phone's back button reaches us as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    std::unique_ptr<WindowBackend> b(new WindowBackend());
+    auto b = std::make_unique<WindowBackend>(Made{});
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
@@ -54,6 +54,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     b->lastFrame = std::chrono::steady_clock::now();
     return b;
 }
+
+WindowBackend::WindowBackend(Made) {}
 
 WindowBackend::~WindowBackend() {
     // The renderer's GL objects go before the context that holds them.

@@ -39,7 +39,12 @@ class WindowBackend final : public Backend {
     static glm::ivec2 DefaultWindowSize(glm::ivec2 usable, float fraction = 0.85f);
 
   private:
-    WindowBackend() = default;
+    struct Made {};  // only Create makes backends
+
+  public:
+    explicit WindowBackend(Made);
+
+  private:
     void SetPaused(bool& flag, bool on);
 
     std::unique_ptr<GlWindow> window;

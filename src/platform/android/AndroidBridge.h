@@ -1,0 +1,23 @@
+// The few calls the game makes to the phone's operating system. On the desktop and headless they
+// have stand-ins, so game code calls them the same way everywhere.
+#pragma once
+
+#include <string>
+
+namespace to {
+
+class AndroidBridge {
+  public:
+    virtual ~AndroidBridge() = default;
+    // Sends the app to the background without quitting it (the back key).
+    virtual void MoveTaskToBack() = 0;
+    // Opens the game's own page in the store (StorePageLink()).
+    virtual void OpenStorePage() = 0;
+    // Keeps the screen from dimming or locking while the game runs.
+    virtual void KeepScreenAwake() = 0;
+};
+
+// "market://details?id=" followed by the package identifier the build was configured with.
+std::string StorePageLink();
+
+}  // namespace to

@@ -1,0 +1,31 @@
+// The desktop stand-in for the phone: the back key minimises the window, the store link goes to
+// the system's URL handler and the screen saver is held off.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/android/AndroidBridge.h"
+
+namespace to {
+
+class DesktopAndroidBridge final : public AndroidBridge {
+  public:
+    // Opens a link; false when nothing could open it.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static bool OpenWithSystem(const std::string& url);
+
+    // `minimise` is the window's (the app gives it); `open` defaults to the system's handler.
+    explicit DesktopAndroidBridge(std::function<void()> minimise, UrlOpener open = OpenWithSystem)
+        : minimise(std::move(minimise)), open(std::move(open)) {}
+
+    void MoveTaskToBack() override;
+    void OpenStorePage() override;
+    void KeepScreenAwake() override;
+
+  private:
+    std::function<void()> minimise;
+    UrlOpener open;
+};
+
+}  // namespace to

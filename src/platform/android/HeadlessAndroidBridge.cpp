@@ -1,0 +1,23 @@
+#include "platform/android/HeadlessAndroidBridge.h"
+
+#include "platform/core/Log.h"
+
+namespace to {
+
+void HeadlessAndroidBridge::MoveTaskToBack() {
+    LogInfo("android: move task to back");
+    calls.emplace_back("MoveTaskToBack");
+}
+
+void HeadlessAndroidBridge::OpenStorePage() {
+    lastLink = StorePageLink();
+    LogInfo("android: open store page %s", lastLink.c_str());
+    calls.push_back("OpenStorePage " + lastLink);
+}
+
+void HeadlessAndroidBridge::KeepScreenAwake() {
+    LogInfo("android: keep the screen awake");
+    calls.emplace_back("KeepScreenAwake");
+}
+
+}  // namespace to

@@ -1,0 +1,85 @@
+// The real audio output on SDL_mixer: effects as chunks on a fixed set of channels, each channel
+// remembered with the player that started it, and the music on our own exact-position stream.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerMusicStream.h"
+#include "platform/audio/SoundClipCache.h"
+
+namespace to {
+
+class MixerAudioDevice final : public AudioDevice {
+    struct Token {};
+
+  public:
+    // Effects that can sound at once; a play with every channel busy is dropped.
+    static constexpr int kChannels = 32;
+
+    // Opens the system's audio output; null with one line in `error` when there is none (the
+    // app then runs with the null device).
+    static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+    // Made only by Open, once the output is open.
+    explicit MixerAudioDevice(Token) {}
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+    ~MixerAudioDevice() override;
+
+    void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
+    std::shared_ptr<SoundClip> Load(std::string_view path) override { return clips.Load(path); }
+
+    PlayerId AddPlayer(std::string name) override;
+    void RemovePlayer(PlayerId player) override;
+
+    VoiceId PlaySound(PlayerId player, const SoundClip& clip, float volume, bool loop,
+                      uint64_t frame) override;
+    bool IsSoundPlaying(VoiceId voice) const override;
+    void StopSound(VoiceId voice) override;
+    void StopSounds(PlayerId player) override;
+
+    void PlayMusic(PlayerId player, const SoundClip& clip, float volume, bool loop,
+                   double startSeconds, uint64_t frame) override;
+    void StopMusic() override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SetMusicVolume(float volume) override;
+    PlayerId MusicOwner() const override { return musicOwner; }
+    bool IsMusicPlaying() const override;
+    double MusicPosition() const override;
+    void SetMusicPosition(double seconds) override;
+
+    void SetMuted(bool muted) override;
+    bool Muted() const override { return muted; }
+    void SetPaused(bool paused) override;
+    void Update(float) override {}
+
+  private:
+    struct Channel {
+        PlayerId player = 0;
+        VoiceId voice = 0;
+    };
+    Mix_Chunk* ChunkFor(const SoundClip& clip);
+    void ApplyMusicVolume();
+    void ApplyMusicHold();
+
+    SoundClipCache clips;
+    // Decoded forms by resource path (the cache hands out one clip per path); music tracks
+    // are decoded the same way and read by the stream.
+    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    std::unique_ptr<MixerMusicStream> stream;
+    std::array<Channel, kChannels> channels{};
+    std::unordered_map<PlayerId, std::string> players;
+    PlayerId nextPlayer = 1;
+    VoiceId nextVoice = 1;
+    PlayerId musicOwner = 0;
+    bool musicPaused = false;
+    float musicVolume = 1.0f;
+    bool muted = false;
+    bool paused = false;
+};
+
+}  // namespace to

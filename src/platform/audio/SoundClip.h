@@ -1,0 +1,38 @@
+// A sound loaded by resource path ("Sounds/jump5"). Clips are shared and never change once
+// loaded; a clip whose file was missing or damaged is silent and plays as nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/audio/WavData.h"
+
+namespace to {
+
+class SoundClip {
+  public:
+    // A silent clip: what a failed load gives, so callers never hold a null clip.
+    explicit SoundClip(std::string path);
+    SoundClip(std::string path, WavData data);
+    SoundClip(const SoundClip&) = delete;
+    SoundClip& operator=(const SoundClip&) = delete;
+
+    // The resource path it was loaded by, and its last part ("jump5"), which logs and
+    // recordings use.
+    const std::string& Path() const { return path; }
+    std::string_view Name() const;
+    bool IsSilent() const { return data.frames == 0; }
+    // Length in seconds; 0 for a silent clip.
+    double Length() const { return data.Seconds(); }
+    const WavData& Data() const { return data; }
+
+    // A playback position for this clip: wrapped into the clip when it loops, held at its end
+    // when it does not; negative and non-finite positions count as 0.
+    double ClampPosition(double seconds, bool loop) const;
+
+  private:
+    std::string path;
+    WavData data;
+};
+
+}  // namespace to

@@ -1,0 +1,50 @@
+#include "platform/audio/SoundClipCache.h"
+
+#include "platform/core/Log.h"
+
+namespace to {
+namespace {
+
+bool LeavesRoot(std::string_view path) {
+    if (!path.empty() && path.front() == '/') return true;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SoundClipCache::Resolve(std::string_view path) const {
+    if (path.empty() || LeavesRoot(path)) return {};
+    std::string file = assetRoot + "/";
+    file += path;
+    if (path.size() < 4 || path.substr(path.size() - 4) != ".wav") file += ".wav";
+    return file;
+}
+
+std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
+    if (auto it = clips.find(path); it != clips.end()) return it->second;
+    std::shared_ptr<SoundClip> clip;
+    const std::string file = Resolve(path);
+    WavData data;
+    std::string error;
+    if (file.empty()) {
+        LogError("sound \"%.*s\": not a resource path inside the asset folder", int(path.size()),
+                 path.data());
+    } else if (!WavData::Load(file, data, &error)) {
+        LogError("sound \"%.*s\": %s; it plays as silence", int(path.size()), path.data(),
+                 error.c_str());
+    } else {
+        clip = std::make_shared<SoundClip>(std::string(path), std::move(data));
+    }
+    if (!clip) clip = std::make_shared<SoundClip>(std::string(path));
+    clips.emplace(std::string(path), clip);
+    return clip;
+}
+
+}  // namespace to

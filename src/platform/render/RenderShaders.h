@@ -1,0 +1,69 @@
+// The renderer's GLSL ES 3.00 shaders.
+#pragma once
+
+namespace to {
+
+// Meshes: "_Color" x "_MainTex", lit by one directional light plus the ambient colour, or unlit.
+inline constexpr const char* kMeshVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;  // towards the light, unit length
+uniform vec3 uLightColor;      // colour times intensity
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
+    vec3 rgb = mix(albedo.rgb, albedo.rgb * light, uLit) + uEmission;
+    fragColor = vec4(rgb, albedo.a);
+}
+)";
+
+// Quads of the interface, text, sprites, particles and overlays: texture x vertex colour.
+inline constexpr const char* kBatchVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kBatchFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace to

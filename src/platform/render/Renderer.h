@@ -1,0 +1,123 @@
+// Draws a scene with OpenGL ES 3: the world from the main camera (meshes lit by one directional
+// light and the ambient colour, sprites, particles), then each interface canvas in order, then
+// device overlays. Canvases with a negative sortOrder are backgrounds and draw behind the world.
+// Frames go to an offscreen framebuffer first, so the last frame can be read back at any time.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/OverlayPainter.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/QuadBatch.h"
+#include "platform/render/TextureCache.h"
+
+namespace to {
+
+class Camera;
+class Canvas;
+class Image;
+class Material;
+class MeshRenderer;
+class ParticleEffect;
+class Scene;
+class SceneObject;
+class SpriteRenderer;
+class Text;
+
+class Renderer final : public OverlayPainter {
+  public:
+    // `assetRoot` is the folder resource paths (textures, fonts) are relative to.
+    explicit Renderer(std::string assetRoot);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
+
+    // Needs a current GL ES 3 context; false with one line in `error`.
+    bool Init(std::string* error);
+    // Draws one frame of `scene` at `drawable` pixels, then `overlay` (may be null) on top.
+    void Render(Scene& scene, glm::ivec2 drawable,
+                void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr);
+    // Copies the last frame to the default framebuffer; the caller swaps after.
+    void Present();
+    // The last frame, rows from the top, four bytes a pixel; false before the first frame.
+    bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const;
+    bool WriteScreenshot(const std::string& path, std::string* error) const;
+    glm::ivec2 FrameSize() const { return frameSize; }
+
+    // Device overlays, in pixels with the origin at the top left.
+    void Rect(glm::vec2 min, glm::vec2 max, const Color& color) override;
+    void Text(std::string_view text, glm::vec2 center, float pixelHeight,
+              const Color& color) override;
+
+    TextureCache& Textures() { return textures; }
+    FontCache& Fonts() { return fonts; }
+    int DrawCalls() const { return drawCalls; }
+
+  private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    struct Blended {
+        float depth;
+        int kind;  // 0 mesh, 1 sprite, 2 particles
+        const void* item;
+    };
+    struct Lighting {
+        glm::vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels
+        glm::vec3 color{1.0f};
+        glm::vec3 ambient{0.4f};
+    };
+
+    void EnsureFramebuffer(glm::ivec2 size);
+    void DrawWorld(const Camera& camera);
+    void DrawCanvas(Canvas& canvas, const Camera* camera);
+    void DrawUiNode(SceneObject& object, const glm::mat4& viewProjection);
+    void DrawImage(const Image& image);
+    void DrawText(const class Text& text, const Canvas& canvas);
+    void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
+    void DrawSprite(const SpriteRenderer& sprite);
+    void DrawParticles(const ParticleEffect& effect);
+    void PushScissor(const SceneObject& object, bool& pushed);
+    void PopScissor();
+    const GpuMesh* FindMesh(const std::string& name);
+    MaterialLibrary& Library();
+
+    std::string assetRoot;
+    TextureCache textures;
+    FontCache fonts;
+    QuadBatch batch;
+    GlProgram meshProgram;
+    struct {
+        GLint mvp, normalMatrix, color, emission, ambient, lightDirection, lightColor, lit;
+    } meshUniforms{};
+    std::array<GpuMesh, 4> meshes{};
+    std::vector<std::string> warnedMeshes;
+    MaterialLibrary ownLibrary;
+
+    GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
+    glm::ivec2 frameSize{0, 0};
+    bool haveFrame = false;
+
+    // Per frame; kept between frames so steady frames do not allocate.
+    Scene* scene = nullptr;
+    Lighting lighting;
+    glm::vec3 billboardRight{1, 0, 0}, billboardUp{0, 1, 0};
+    bool inUi3D = false;  // drawing a run of 3D objects inside a canvas
+    std::vector<MeshRenderer*> meshList;
+    std::vector<SpriteRenderer*> spriteList;
+    std::vector<ParticleEffect*> particleList;
+    std::vector<Canvas*> canvasList;
+    std::vector<Blended> blendedList;
+    std::vector<glm::ivec4> scissors;
+    int drawCalls = 0;
+};
+
+}  // namespace to

@@ -1,0 +1,106 @@
+#include "platform/render/TextureCache.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/PngImage.h"
+
+namespace to {
+namespace {
+
+PngImage Filled(int w, int h, uint32_t (*pixel)(int x, int y, int w, int h)) {
+    PngImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = pixel(x, y, w, h);
+            uint8_t* o = &image.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            o[0] = uint8_t(p >> 24);
+            o[1] = uint8_t(p >> 16);
+            o[2] = uint8_t(p >> 8);
+            o[3] = uint8_t(p);
+        }
+    return image;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(std::string assetRoot) : root(std::move(assetRoot)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, entry] : textures)
+        if (entry.id != fallback) glDeleteTextures(1, &entry.id);
+    GLuint own[3] = {white, fallback, dot};
+    glDeleteTextures(3, own);
+}
+
+void TextureCache::Init() {
+    white = Upload(Filled(1, 1, [](int, int, int, int) { return 0xffffffffu; }), true);
+    fallback = Upload(Filled(8, 8,
+                             [](int x, int y, int, int) {
+                                 return ((x / 4 + y / 4) % 2) ? 0xff00ffffu : 0x200020ffu;
+                             }),
+                      true);
+    dot = Upload(Filled(32, 32,
+                        [](int x, int y, int w, int h) {
+                            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+                            float r = std::sqrt(dx * dx + dy * dy);
+                            float a = r >= 1.0f ? 0.0f : 1.0f - r * r * r;
+                            return 0xffffff00u | uint32_t(a * 255.0f + 0.5f);
+                        }),
+                 false);
+}
+
+std::string TextureCache::Resolve(std::string_view path) const {
+    std::string file;
+    if (!path.empty() && path.front() != '/') file = root + "/";
+    file += path;
+    if (path.size() < 4 || path.substr(path.size() - 4) != ".png") file += ".png";
+    return file;
+}
+
+GLuint TextureCache::Get(std::string_view path, glm::ivec2* size) {
+    if (path.empty()) {
+        if (size) *size = {1, 1};
+        return white;
+    }
+    auto it = textures.find(path);
+    if (it != textures.end()) {
+        if (size) *size = it->second.size;
+        return it->second.id;
+    }
+    PngImage image;
+    std::string error;
+    Entry entry{fallback, {8, 8}};
+    if (PngImage::Load(Resolve(path), image, &error)) {
+        // Small textures are pixel art (skins, icons): they stay crisp when magnified.
+        entry = {Upload(image, image.width <= 128 && image.height <= 128),
+                 {image.width, image.height}};
+    } else {
+        LogError("texture %.*s: %s", int(path.size()), path.data(), error.c_str());
+    }
+    textures.emplace(std::string(path), entry);
+    if (size) *size = entry.size;
+    return entry.id;
+}
+
+GLuint TextureCache::Upload(const PngImage& image, bool pixelArt) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up as they are stored, top row first, so v = 0 is the top of the image.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    pixelArt ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, pixelArt ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+}  // namespace to

@@ -1,0 +1,56 @@
+// GL textures by resource path, each file loaded once. A missing or damaged file logs one error
+// and draws as a magenta checkerboard so the fault is visible rather than fatal.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace to {
+
+struct PngImage;
+
+class TextureCache {
+  public:
+    // `assetRoot` is the folder resource paths are relative to ("Textures/c_egg" names
+    // <assetRoot>/Textures/c_egg.png).
+    explicit TextureCache(std::string assetRoot);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // Needs the GL context; makes the built-in textures.
+    void Init();
+    // The texture for a resource path, loaded on first use; the fallback when it fails.
+    // `size`, when given, receives its size in pixels.
+    GLuint Get(std::string_view path, glm::ivec2* size = nullptr);
+    GLuint White() const { return white; }
+    GLuint Fallback() const { return fallback; }
+    // A soft round dot for particles.
+    GLuint Dot() const { return dot; }
+    // The file a resource path names.
+    std::string Resolve(std::string_view path) const;
+    // How many distinct paths have been asked for (loaded or failed).
+    size_t Size() const { return textures.size(); }
+
+    static GLuint Upload(const PngImage& image, bool pixelArt);
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::string root;
+    struct Entry {
+        GLuint id;
+        glm::ivec2 size;
+    };
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures;
+    GLuint white = 0, fallback = 0, dot = 0;
+};
+
+}  // namespace to

@@ -1,0 +1,62 @@
+// The phone calls' stand-ins: what the headless one records, what the desktop one hands on, and
+// the store link built from the package identifier the build was configured with.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "BuildConfig.h"
+#include "platform/android/DesktopAndroidBridge.h"
+#include "platform/android/HeadlessAndroidBridge.h"
+
+namespace to {
+namespace {
+
+const std::string kLink = std::string("market://details?id=") + TALLORDER_PACKAGE_ID;
+
+TEST(AndroidBridge, TheStoreLinkCarriesTheConfiguredPackage) {
+    EXPECT_EQ(StorePageLink(), kLink);
+    EXPECT_GT(std::string(TALLORDER_PACKAGE_ID).size(), 0u) << "the build sets a package";
+}
+
+TEST(AndroidBridge, HeadlessRecordsEveryCallInOrder) {
+    HeadlessAndroidBridge bridge;
+    EXPECT_TRUE(bridge.LastLink().empty());
+    bridge.KeepScreenAwake();
+    bridge.MoveTaskToBack();
+    bridge.OpenStorePage();
+    bridge.MoveTaskToBack();
+    EXPECT_EQ(bridge.Calls(),
+              (std::vector<std::string>{"KeepScreenAwake", "MoveTaskToBack",
+                                        "OpenStorePage " + kLink, "MoveTaskToBack"}));
+    EXPECT_EQ(bridge.LastLink(), kLink);
+}
+
+TEST(AndroidBridge, DesktopMinimisesOpensTheLinkAndHoldsOffTheScreenSaver) {
+    int minimised = 0;
+    std::vector<std::string> opened;
+    DesktopAndroidBridge bridge([&] { ++minimised; },
+                                [&](const std::string& url) {
+                                    opened.push_back(url);
+                                    return false;  // no handler for the link here: must not matter
+                                });
+    bridge.MoveTaskToBack();
+    EXPECT_EQ(minimised, 1);
+    bridge.OpenStorePage();
+    EXPECT_EQ(opened, std::vector<std::string>{kLink});
+
+    // Without a window to minimise the call is only logged.
+    DesktopAndroidBridge windowless(nullptr);
+    EXPECT_NO_FATAL_FAILURE(windowless.MoveTaskToBack());
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_EnableScreenSaver();
+    ASSERT_TRUE(SDL_IsScreenSaverEnabled());
+    bridge.KeepScreenAwake();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace to

@@ -1,0 +1,342 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/PngImage.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace to {
+namespace {
+
+// A full-screen canvas (1080 x 1920 units on the 180 x 320 window: 6 units a pixel).
+Canvas& AddCanvas(Scene& scene, int sortOrder) {
+    SceneObject& o = scene.CreateObject("Canvas");
+    o.AddComponent<RectTransform>();
+    Canvas& c = o.AddComponent<Canvas>();
+    c.sortOrder = sortOrder;
+    return c;
+}
+
+RectTransform& AddElement(Scene& scene, Canvas& canvas, const char* name, glm::vec2 anchorMin,
+                          glm::vec2 anchorMax, glm::vec2 sizeDelta) {
+    SceneObject& o = scene.CreateObject(name, &canvas.Object());
+    RectTransform& r = o.AddComponent<RectTransform>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetSizeDelta(sizeDelta);
+    return r;
+}
+
+struct LitCase {
+    float lightTiltDegrees;  // from straight at the box's front face
+    float expectedFactor;    // ambient 0.2 + 0.8 * cos(tilt)
+};
+
+class LitBoxTest : public RenderTest, public ::testing::WithParamInterface<LitCase> {};
+
+TEST_P(LitBoxTest, FrontFaceTakesMaterialColourShadedByTheLight) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    SceneObject& lightObject = scene.CreateObject("Light");
+    lightObject.GetTransform().SetLocalRotation(EulerDegrees({GetParam().lightTiltDegrees, 0, 0}));
+    Light& light = lightObject.AddComponent<Light>();
+    light.color = {1, 1, 1, 1};
+    light.intensity = 0.8f;
+    scene.CreateObject("Settings").AddComponent<RenderSettings>().ambientColor = {0.2f, 0.2f, 0.2f,
+                                                                                  1};
+
+    SceneObject& box = scene.CreateObject("Box");
+    box.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    MeshRenderer& mesh = box.AddComponent<MeshRenderer>();
+    mesh.MaterialInstance().SetMainColor({0.8f, 0.4f, 0.2f, 1});
+    RenderFrame();
+
+    const float f = GetParam().expectedFactor;
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, kHeight / 2), Bytes({0.8f * f, 0.4f * f, 0.2f * f, 1}), 4);
+    // The box is 2 of the 4 visible units tall: the top rows show the clear colour.
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, 10), (Rgb{0, 0, 0}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAngles, LitBoxTest,
+                         ::testing::Values(LitCase{0.0f, 1.0f}, LitCase{60.0f, 0.6f},
+                                           LitCase{180.0f, 0.2f}));
+
+TEST_F(RenderTest, UnlitMaterialIgnoresTheLightAndAMissingTextureShowsMagenta) {
+    AddCamera();
+    SceneObject& a = scene.CreateObject("Unlit");
+    a.GetTransform().SetLocalPosition({-1.0f, 0, 0});
+    MeshRenderer& unlit = a.AddComponent<MeshRenderer>();
+    unlit.MaterialInstance().SetShader(MaterialShader::Unlit);
+    unlit.MaterialInstance().SetMainColor({0.1f, 0.9f, 0.5f, 1});
+    SceneObject& b = scene.CreateObject("Missing");
+    b.GetTransform().SetLocalPosition({1.0f, 0, 0});
+    b.GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    MeshRenderer& missing = b.AddComponent<MeshRenderer>();
+    missing.MaterialInstance().SetShader(MaterialShader::Unlit);
+    missing.MaterialInstance().SetMainTexture("Textures/no_such_texture");
+
+    int errors = 0;
+    Log::SetSink(
+        [](LogLevel level, std::string_view, void* n) {
+            if (level == LogLevel::Error) ++*static_cast<int*>(n);
+        },
+        &errors);
+    RenderFrame();
+    RenderFrame();
+    Log::SetSink(nullptr, nullptr);
+
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 4, kHeight / 2), Bytes({0.1f, 0.9f, 0.5f, 1}), 2);
+    // The fallback is a magenta and near-black checkerboard: somewhere across the face it is
+    // magenta.
+    bool magenta = false;
+    for (int x = kWidth / 2 + 10; x < kWidth - 10; ++x)
+        magenta |= Near(Pixel(x, kHeight / 2), {255, 0, 255}, 2);
+    EXPECT_TRUE(magenta);
+    EXPECT_EQ(errors, 1) << "a missing texture is reported once, not every frame";
+}
+
+TEST_F(RenderTest, BackgroundGradientRunsFromColor1AtTheBottomToColor2AtTheTopBehindTheWorld) {
+    AddCamera();
+    Canvas& background = AddCanvas(scene, -1);
+    RectTransform& full = AddElement(scene, background, "Background", {0, 0}, {1, 1}, {0, 0});
+    Image& image = full.Object().AddComponent<Image>();
+    image.material = MaterialLibrary::kGradient;
+    image.SetMaterialColor("_Color1", {1, 0, 0, 1});
+    image.SetMaterialColor("_Color2", {0, 0, 1, 1});
+    SceneObject& box = scene.CreateObject("Box");
+    box.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    box.AddComponent<MeshRenderer>().MaterialInstance().SetShader(MaterialShader::Unlit);
+    RenderFrame();
+
+    EXPECT_PIXEL_NEAR(Pixel(10, kHeight - 1), (Rgb{255, 0, 0}), 3);
+    EXPECT_PIXEL_NEAR(Pixel(10, 0), (Rgb{0, 0, 255}), 3);
+    EXPECT_PIXEL_NEAR(Pixel(10, kHeight / 2), (Rgb{128, 0, 128}), 4);
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, kHeight / 2), (Rgb{255, 255, 255}), 1)
+        << "the world draws over a background canvas";
+}
+
+TEST_F(RenderTest, SharedGradientMaterialColoursChangeEveryImageThatUsesIt) {
+    AddCamera();
+    Canvas& canvas = AddCanvas(scene, 0);
+    RectTransform& full = AddElement(scene, canvas, "Background", {0, 0}, {1, 1}, {0, 0});
+    full.Object().AddComponent<Image>().material = MaterialLibrary::kGradient;
+    library.Find(MaterialLibrary::kGradient)->SetColor("_Color1", {0, 1, 0, 1});
+    library.Find(MaterialLibrary::kGradient)->SetColor("_Color2", {0, 1, 0, 1});
+    RenderFrame();
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, kHeight / 2), (Rgb{0, 255, 0}), 2);
+}
+
+TEST_F(RenderTest, ImageDrawsItsColourOverTheWorldAndOnlyItsFilledPart) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    SceneObject& box = scene.CreateObject("Box");
+    box.GetTransform().SetLocalScale(glm::vec3(10.0f));
+    box.AddComponent<MeshRenderer>().MaterialInstance().SetShader(MaterialShader::Unlit);
+    Canvas& canvas = AddCanvas(scene, 0);
+    // 540 x 960 units in the middle: pixels 45 to 135 across, 80 to 240 down.
+    RectTransform& r = AddElement(scene, canvas, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {540, 960});
+    Image& image = r.Object().AddComponent<Image>();
+    image.color = {0.0f, 0.6f, 0.2f, 1};
+    image.SetFillAmount(0.5f);
+    RenderFrame();
+
+    const Rgb green = Bytes(image.color), white{255, 255, 255};
+    EXPECT_PIXEL_NEAR(Pixel(50, 160), green, 2);
+    EXPECT_PIXEL_NEAR(Pixel(85, 100), green, 2);
+    EXPECT_PIXEL_NEAR(Pixel(95, 160), white, 1) << "right of the fill";
+    EXPECT_PIXEL_NEAR(Pixel(40, 160), white, 1) << "left of the rectangle";
+    EXPECT_PIXEL_NEAR(Pixel(60, 70), white, 1) << "above the rectangle";
+
+    image.SetFillAmount(1.0f);
+    image.color = {1, 0, 0, 0.5f};
+    RenderFrame();
+    EXPECT_PIXEL_NEAR(Pixel(130, 160), (Rgb{255, 128, 128}), 3) << "half transparent over white";
+}
+
+struct TextCase {
+    TextAlignment alignment;
+    bool inkLeft, inkRight;  // ink in the left and the right third of the rectangle
+};
+
+class TextTest : public RenderTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextTest, LabelDrawsGlyphsInsideItsRectangleOnly) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    // 900 x 300 units: pixels 15 to 165 across, 135 to 185 down.
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.text = "Wo";
+    text.fontSize = 200;
+    text.alignment = GetParam().alignment;
+    RenderFrame();
+
+    int inside = 0, outside = 0, left = 0, right = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb p = Pixel(x, y);
+            if (p.r + p.g + p.b < 60) continue;
+            const bool in = x >= 15 && x < 165 && y >= 135 && y < 185;
+            (in ? inside : outside)++;
+            if (in && x < 65) ++left;
+            if (in && x >= 115) ++right;
+        }
+    EXPECT_GT(inside, 150) << "glyph pixels inside the rectangle";
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(left > 0, GetParam().inkLeft);
+    EXPECT_EQ(right > 0, GetParam().inkRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextTest,
+                         ::testing::Values(TextCase{TextAlignment::MiddleLeft, true, false},
+                                           TextCase{TextAlignment::MiddleRight, false, true},
+                                           TextCase{TextAlignment::UpperCenter, false, false}));
+
+TEST_F(RenderTest, SpriteAndOverlayDraw) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    SceneObject& o = scene.CreateObject("Sprite");
+    SpriteRenderer& sprite = o.AddComponent<SpriteRenderer>();
+    sprite.size = {1.0f, 1.0f};
+    sprite.color = {0, 0, 1, 1};
+    scene.Frame(1.0f / 60.0f);
+    renderer->Render(
+        scene, window->DrawableSize(),
+        [](OverlayPainter& p, void*) {
+            p.Rect({0, 0}, {20, 20}, {1, 1, 0, 1});
+            p.Text("AD", {90, 300}, 30, {1, 1, 1, 1});
+        },
+        nullptr);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, kHeight / 2), (Rgb{0, 0, 255}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(5, 5), (Rgb{255, 255, 0}), 1)
+        << "overlay pixels count from the top left";
+    EXPECT_PIXEL_NEAR(Pixel(30, 5), (Rgb{0, 0, 0}), 1);
+    int ink = 0;
+    for (int y = 280; y < 320; ++y)
+        for (int x = 60; x < 120; ++x) ink += Pixel(x, y).r > 128;
+    EXPECT_GT(ink, 40) << "overlay text";
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheWindowSizeWithTheTopRowFirst) {
+    AddCamera(2.0f, {0, 0.5f, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    RectTransform& top = AddElement(scene, canvas, "Top", {0, 1}, {1, 1}, {0, 60});
+    top.SetPivot({0.5f, 1.0f});
+    top.SetAnchoredPosition({0, 0});
+    top.Object().AddComponent<Image>().color = {1, 0, 0, 1};
+    RenderFrame();
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tallorder_render_shot.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer->WriteScreenshot(path, &error)) << error;
+    PngImage shot;
+    ASSERT_TRUE(PngImage::Load(path, shot, &error)) << error;
+    EXPECT_EQ(shot.width, kWidth);
+    EXPECT_EQ(shot.height, kHeight);
+    EXPECT_EQ(shot.rgba[0], 255);
+    EXPECT_EQ(shot.rgba[1], 0);
+    EXPECT_EQ(shot.rgba[3], 255);
+    const size_t last = (size_t(kHeight - 1) * kWidth) * 4;
+    EXPECT_EQ(shot.rgba[last], 0) << "the bottom row shows the camera's clear colour";
+    EXPECT_EQ(shot.rgba[last + 1], 128);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(renderer->WriteScreenshot("/no/such/folder/shot.png", &error));
+    EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace to
+
+namespace to {
+namespace {
+
+TEST_F(RenderTest, PreviewMeshInsideTheCanvasDrawsBetweenItsNeighboursInCanvasOrder) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    // A world box filling the screen leaves its depth behind; the preview must not be hidden by it.
+    SceneObject& wall = scene.CreateObject("Wall");
+    wall.GetTransform().SetLocalScale(glm::vec3(10.0f));
+    wall.AddComponent<MeshRenderer>();
+    Canvas& canvas = AddCanvas(scene, 0);
+    RectTransform& panel = AddElement(scene, canvas, "Panel", {0, 0}, {1, 1}, {0, 0});
+    panel.Object().AddComponent<Image>().color = {0, 0, 1, 1};
+    // A 600-unit box (100 pixels) in the middle of the canvas, in front of the panel.
+    SceneObject& preview = scene.CreateObject("Preview", &panel.Object());
+    preview.GetTransform().SetLocalScale(glm::vec3(600.0f));
+    MeshRenderer& mesh = preview.AddComponent<MeshRenderer>();
+    mesh.MaterialInstance().SetShader(MaterialShader::Unlit);
+    mesh.MaterialInstance().SetMainColor({1, 1, 0, 1});
+    // A later sibling covers the box's left half.
+    RectTransform& cover =
+        AddElement(scene, canvas, "Cover", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 600});
+    cover.SetPivot({1.0f, 0.5f});
+    cover.SetAnchoredPosition({0, 0});
+    cover.Object().AddComponent<Image>().color = {1, 0, 0, 1};
+    RenderFrame();
+
+    EXPECT_PIXEL_NEAR(Pixel(10, 10), (Rgb{0, 0, 255}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(110, 160), (Rgb{255, 255, 0}), 1) << "the preview is over the panel";
+    EXPECT_PIXEL_NEAR(Pixel(70, 160), (Rgb{255, 0, 0}), 1) << "the later image is over the preview";
+}
+
+TEST_F(RenderTest, ScrollViewClipsItsContentToTheViewport) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    // The viewport is the middle third of the height: pixels 107 to 213 down.
+    RectTransform& view = AddElement(scene, canvas, "View", {0, 1.0f / 3}, {1, 2.0f / 3}, {0, 0});
+    view.Object().AddComponent<ScrollView>();
+    SceneObject& content = scene.CreateObject("Content", &view.Object());
+    RectTransform& r = content.AddComponent<RectTransform>();
+    r.SetAnchors({0, 0}, {1, 1});
+    r.SetSizeDelta({0, 1200});
+    content.AddComponent<Image>().color = {0, 1, 0, 1};
+    RenderFrame();
+
+    EXPECT_PIXEL_NEAR(Pixel(90, 160), (Rgb{0, 255, 0}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(90, 100), (Rgb{0, 0, 0}), 1) << "above the viewport";
+    EXPECT_PIXEL_NEAR(Pixel(90, 220), (Rgb{0, 0, 0}), 1) << "below the viewport";
+
+    view.Object().GetComponent<ScrollView>()->clip = false;
+    RenderFrame();
+    EXPECT_PIXEL_NEAR(Pixel(90, 100), (Rgb{0, 255, 0}), 1);
+}
+
+}  // namespace
+}  // namespace to
+
+namespace to {
+namespace {
+
+TEST_F(RenderTest, TexturedImageKeepsItsTexturesShapeWhenAsked) {
+    // A 2:1 texture, red on the left half and green on the right.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tallorder_render_2to1.png").string();
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            rgba.insert(rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+    std::string error;
+    ASSERT_TRUE(PngImage::Write(path, 4, 2, rgba.data(), &error)) << error;
+
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    // 600 x 600 units (100 pixels) in the middle: the texture fits as 100 x 50 pixels.
+    RectTransform& r = AddElement(scene, canvas, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600});
+    Image& image = r.Object().AddComponent<Image>();
+    image.texture = path;
+    image.preserveAspect = true;
+    RenderFrame();
+    std::remove(path.c_str());
+
+    EXPECT_PIXEL_NEAR(Pixel(60, 160), (Rgb{255, 0, 0}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(120, 160), (Rgb{0, 255, 0}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(60, 130), (Rgb{0, 0, 0}), 1) << "above the fitted texture";
+    EXPECT_PIXEL_NEAR(Pixel(60, 190), (Rgb{0, 0, 0}), 1) << "below the fitted texture";
+}
+
+}  // namespace
+}  // namespace to
