@@ -1,0 +1,231 @@
+#include "play/Character.h"
+
+#include <algorithm>
+
+#include "audio/SoundFxHandler.h"
+#include "data/GameData.h"
+#include "fx/CharacterLook.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Scene.h"
+#include "play/Box.h"
+#include "play/BoxAppear.h"
+#include "play/CameraMover.h"
+#include "play/CoinCollect.h"
+#include "play/Spawner.h"
+#include "round/Game.h"
+
+namespace to {
+namespace {
+
+CameraMover* MainCameraMover(const Scene& scene) {
+    Camera* cam = Camera::Main(scene);
+    return cam ? cam->Object().GetComponent<CameraMover>() : nullptr;
+}
+
+}  // namespace
+
+void Character::Fields(FieldVisitor& f) {
+    f("anims", anims);
+    f("game", game);
+    f("jumpCurve", jumpCurve);
+    f("jumpLength", jumpLength);
+    f("startCube", startCube);
+}
+
+void Character::OnCreate() {
+    if (CharacterLook* look = Object().GetComponentInChildren<CharacterLook>(true)) {
+        look->skin = GameData::Skins().Current();
+        look->UpdateSkin();
+    }
+    soundFxHandler = Object().GetComponent<SoundFxHandler>();
+    On("StartGame", [this] { StartGame(); });
+}
+
+void Character::OnStart() {
+    audioSource = Object().GetComponent<AudioPlayer>();
+    jumpAudios = {LoadSoundClip(GetScene(), "Sounds/jump5")};
+    landAudios = {LoadSoundClip(GetScene(), "Sounds/land2")};
+    landNoComboAudios = {LoadSoundClip(GetScene(), "Sounds/land_nocombo2")};
+    deathAudios = {LoadSoundClip(GetScene(), "Sounds/death2")};
+    if (anims) anims->Play("StartPan");
+}
+
+void Character::PlayRandom(const std::vector<std::shared_ptr<SoundClip>>& clips) {
+    if (clips.empty() || !audioSource || !soundFxHandler || !soundFxHandler->SoundFXEnabled())
+        return;
+    size_t i = 0;
+    if (clips.size() > 1)
+        if (Random* rng = GetScene().Get<Random>())
+            i = static_cast<size_t>(rng->Range(0, static_cast<int>(clips.size())));
+    audioSource->PlayOneShot(*clips[i]);
+}
+
+void Character::StartGame() {
+    if (anims) anims->Play("Idle");
+    Jump();
+    if (startCube)
+        if (BoxAppear* appear = startCube->GetComponent<BoxAppear>()) appear->StartGame();
+}
+
+void Character::Jump() {
+    jumpTime = 0.0f;
+    jumpStart = GetTransform().Position().y;
+    isJumping = true;
+    if (anims) {
+        if (comboPoints >= 5)
+            anims->Play("Backflip");
+        else if (comboPoints == 4)
+            anims->Play("Barrelroll");
+        else if (comboPoints == 3)
+            anims->Play("Combo");
+    }
+    PlayRandom(jumpAudios);
+}
+
+void Character::OnFrame() {
+    Scene& scene = GetScene();
+    if (dead) {
+        if (deadTimer < kDeathDelay) {
+            deadTimer += scene.Clock().DeltaTime();
+            if (game && deadTimer >= kDeathDelay) game->GameRoundOver();
+        }
+        return;
+    }
+
+    const Input* input = scene.Get<Input>();
+    if (game && game->CurrentGameState() == Game::GameState::game && input &&
+        input->AnyPressBegan() && !isJumping)
+        Jump();
+
+    Transform& t = GetTransform();
+    if (isJumping) {
+        // A scene without a jump length gets jumps that end at once rather than NaN heights.
+        jumpTime = jumpLength > 0.0f ? jumpTime + scene.Clock().DeltaTime() / jumpLength : 1.0f;
+        if (jumpTime >= 1.0f) {
+            isJumping = false;
+            PlayRandom(landAudios);
+        }
+        jumpTime = std::clamp(jumpTime, 0.0f, 1.0f);
+        t.SetPosition({t.Position().x, jumpStart + jumpCurve.Evaluate(jumpTime), 0.0f});
+    }
+
+    TestBoxes();
+    lastPosition = t.Position();
+}
+
+void Character::TestBoxes() {
+    Scene& scene = GetScene();
+    PhysicsWorld* world = scene.Get<PhysicsWorld>();
+    if (!world) return;
+    Transform& t = GetTransform();
+    std::vector<BoxCollider*> found;
+    world->OverlapBox(t.Position() + glm::vec3(0.0f, kQueryLift, 0.0f), kQueryHalfExtents,
+                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), PhysicsWorld::LayerMask(scene, {"box"}),
+                      found);
+    // The query's result is copied into Refs: a landing reparents and a knock stops boxes,
+    // and either may change what the raw pointers point at.
+    std::vector<Ref<BoxCollider>> hits(found.begin(), found.end());
+    for (const Ref<BoxCollider>& hit : hits) {
+        BoxCollider* collider = hit.Get();
+        if (!collider) continue;
+        SceneObject& boxObject = collider->Object();
+        BoxCollider* own = boxObject.GetComponent<BoxCollider>();
+        const float h = 0.5f * (own ? own->Size().y : collider->Size().y);
+        const float top = boxObject.GetTransform().Position().y + h;
+        if (lastPosition.y > top) {
+            if (Box* box = boxObject.GetComponent<Box>()) box->Stack();
+            t.SetPosition({t.Position().x, boxObject.GetTransform().Position().y + h, 0.0f});
+            isJumping = false;
+            const bool perfect = game && game->CurrentCombo() != 0;
+            PlayRandom(perfect ? landAudios : landNoComboAudios);
+            CollectCoins(boxObject);
+        } else if (t.Position().y <= boxObject.GetTransform().Position().y) {
+            Die(boxObject.GetTransform().Position());
+            // One knock is enough: a second box in the same frame must not push the character
+            // again, play the death sound twice or stop the spawner twice.
+            return;
+        }
+    }
+}
+
+void Character::CollectCoins(SceneObject& box) {
+    Scene& scene = GetScene();
+    std::vector<CoinCollect*> coins;
+    box.GetComponentsInChildren(coins);
+    std::vector<Ref<BoxCollider>> listA;
+    for (CoinCollect* c : coins)
+        for (SceneObject* part : c->Object().Children())
+            if (BoxCollider* bc = part->GetComponentInChildren<BoxCollider>(true)) {
+                listA.emplace_back(bc);
+                break;
+            }
+    if (listA.empty()) return;
+
+    std::vector<BoxCollider*> listB;
+    if (PhysicsWorld* world = scene.Get<PhysicsWorld>())
+        world->OverlapBox(GetTransform().Position() + glm::vec3(0.0f, kQueryLift, 0.0f),
+                          kQueryHalfExtents, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                          PhysicsWorld::LayerMask(scene, {"coin"}), listB);
+
+    for (const Ref<BoxCollider>& ref : listA) {
+        BoxCollider* c = ref.Get();
+        if (!c) continue;
+        c->Object().SetLayer(0);
+        SceneObject* coinRoot = c->Object().Parent();
+        CoinCollect* collect = coinRoot ? coinRoot->GetComponent<CoinCollect>() : nullptr;
+        if (!collect) continue;
+        const bool touched = std::find(listB.begin(), listB.end(), c) != listB.end();
+        collect->Collect(touched, Object());
+        if (touched && game) game->SetCredits(game->Credits() + 1);
+    }
+}
+
+void Character::Die(const glm::vec3& p) {
+    if (anims) anims->SetEnabled(false);
+    dead = true;
+    glm::vec3 dir = GetTransform().Position() - p;
+    // A box centred exactly on the character has no direction to push from: push upwards.
+    dir = glm::length(dir) > 1e-6f ? glm::normalize(dir) : glm::vec3(0.0f, 1.0f, 0.0f);
+    if (RigidBody* body = Object().GetComponent<RigidBody>()) {
+        body->SetConstraints(0);
+        body->AddForceAtPosition(dir * kKnockAway, p, ForceMode::VelocityChange);
+        body->AddForce(glm::vec3(0.0f, kKnockUp, 0.0f), ForceMode::VelocityChange);
+        body->SetUseGravity(true);
+    }
+    PlayRandom(deathAudios);
+    if (CameraMover* cam = MainCameraMover(GetScene())) cam->PlayerDied();
+    if (game)
+        if (Spawner* spawner = game->spawner.Get()) spawner->StopSpawn();
+}
+
+void Character::Reset(const glm::vec3& pos) {
+    if (anims) anims->SetEnabled(true);
+    isJumping = false;
+    deadTimer = 0.0f;
+    dead = false;
+    lastPosition = glm::vec3(0.0f);
+    Transform& t = GetTransform();
+    t.SetPosition(pos);
+    t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (RigidBody* body = Object().GetComponent<RigidBody>()) {
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+        body->SetConstraints(RigidBody::kFreezeAll);
+        body->SetUseGravity(false);
+    }
+    const int layer = GetScene().LayerIndex("character");
+    if (layer >= 0) Object().SetLayer(layer);
+    if (CameraMover* cam = MainCameraMover(GetScene())) cam->ResetOnStack();
+}
+
+}  // namespace to

@@ -1,0 +1,220 @@
+#include "round/MenuController.h"
+
+#include <string>
+
+#include "data/GameData.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/core/Log.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+
+namespace to {
+
+namespace {
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetLabel(const Ref<Text>& label, const char* text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void MenuController::OnCreate() {
+    adHandler = std::make_unique<AdHandler>(GetScene().Get<VideoAdService>());
+    soundFxHandler = Object().GetComponent<SoundFxHandler>();
+    if (retryTimerSlider) retryTimerSlider->SetMaxValue(retryTimer);
+    if (debugRetry) ShowRetry();
+    HideRetry();
+
+    KeyValueStore& store = GameData::Store();
+    SetLabel(audioText, store.GetInt("MusicEnabled", 1) == 1 ? "MUSIC ON" : "MUSIC OFF");
+    SetLabel(soundText, store.GetInt("SoundEnabled", 1) == 1 ? "SOUND ON" : "SOUND OFF");
+
+    music = MusicHandler::Find(GetScene());
+    audioSource = Object().GetComponent<AudioPlayer>();
+    for (const char* name : {"purchase1"})
+        purchaseAudios.push_back(LoadSoundClip(GetScene(), std::string("Sounds/") + name));
+
+    On("NewAchievementAquired", [this] { NewAchievementAquired(); });
+    On("HideNewAchievement", [this] { HideNewAchievement(); });
+    On("NewPurchase", [this] { NewPurchase(); });
+    On("StartGame", [this] { StartGame(); });
+    On("Retry", [this] { Retry(); });
+    On("Skip", [this] { Skip(); });
+    On("ToggleMusic", [this] { ToggleMusic(); });
+    On("ToggleSound", [this] { ToggleSound(); });
+    On("ToggleStore", [this] { ToggleStore(); });
+    On("HideStore", [this] { HideStore(); });
+    On("ToggleAchievement", [this] { ToggleAchievement(); });
+    On("HideAchievements", [this] { HideAchievements(); });
+    On("RateUs", [this] { RateUs(); });
+}
+
+void MenuController::StartGame() {
+    if (StartGameEvent.Invoke()) SetShown(menuButtons, false);
+    menuSts = MenuStatus::game;
+    HideStore();
+    hsStart = GetScene().Clock().Time();
+    if (SceneObject* player = GetScene().FindWithTag("Player"))
+        player->SendMessage("StartGame", true);
+    else
+        LogError("StartGame: no scene object tagged \"Player\"");
+    if (music)
+        music->PlayTrack(music->gameMusic);
+    else
+        LogError("StartGame: no music handler in the scene");
+    SetShown(newAchievement, false);
+}
+
+void MenuController::GameRoundEnded(bool allowRetry) {
+    if (allowRetry && adHandler->CanShowAd())
+        ShowRetry();
+    else
+        EndRound();
+}
+
+void MenuController::ShowRetry() {
+    SetShown(retryBtn, true);
+    menuSts = MenuStatus::retry;
+    currentRetry = retryTimer;
+}
+
+void MenuController::HideRetry() {
+    SetShown(retryBtn, false);
+}
+
+void MenuController::ShowMenu() {
+    SetShown(menuButtons, true);
+}
+
+void MenuController::OnPhysicsStep() {
+    if (currentRetry > 0.0f) {
+        currentRetry -= FrameClock::kFixedStep;
+        if (retryTimerSlider) retryTimerSlider->SetValue(currentRetry);
+    } else if (menuSts == MenuStatus::retry) {
+        EndRound();
+    }
+}
+
+void MenuController::Retry() {
+    // Only the offer on screen can be taken: a second press before the video answers would
+    // show a second video and continue the round twice.
+    if (menuSts != MenuStatus::retry || !adHandler->CanShowAd()) return;
+    HideRetry();
+    // The service may answer after this controller is gone (a reload in between): the callback
+    // then only counts the video.
+    Ref<MenuController> self(this);
+    adHandler->ShowRewardedAd([self](bool finished) {
+        if (self)
+            self->RetryAdWatched(finished);
+        else
+            CountWatchedVideo();
+    });
+    menuSts = MenuStatus::rewardAd;
+}
+
+void MenuController::RetryAdWatched(bool /*finished*/) {
+    // A skipped or failed video still buys the continue.
+    CountWatchedVideo();
+    ResumeGameEvent.Invoke();
+    HideRetry();
+}
+
+void MenuController::Skip() {
+    // Only while the offer stands: a second skip in the same frame would close the round twice.
+    if (menuSts != MenuStatus::retry) return;
+    EndRound();
+}
+
+void MenuController::EndRound() {
+    HideRetry();
+    ShowMenu();
+    ResetGameEvent.Invoke();
+    currentRetry = -1.0f;
+    menuSts = MenuStatus::menu;
+}
+
+void MenuController::ForceAd() {
+    if (!adHandler->CanShowAd()) return;
+    adHandler->ShowRewardedAd(&MenuController::ForcedAdWatched);
+    menuSts = MenuStatus::forceAd;
+}
+
+void MenuController::ForcedAdWatched(bool /*finished*/) {
+    CountWatchedVideo();
+}
+
+void MenuController::CountWatchedVideo() {
+    GameStatistics& stats = GameData::Statistics();
+    stats.SetTimesWatchedAd(stats.TimesWatchedAd() + 1);
+}
+
+void MenuController::UpdateHighScore(int32_t hs) {
+    if (highScoreText) highScoreText->SetText(std::to_string(hs));
+    if (!newHighScore) {
+        newHighScore = true;
+        hsStart = GetScene().Clock().Time();
+    }
+}
+
+void MenuController::OnFrame() {
+    AnimateHighScore();
+    const Input* input = GetScene().Get<Input>();
+    if (input && input->BackReleased())
+        if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->MoveTaskToBack();
+}
+
+void MenuController::AnimateHighScore() {
+    if (hsStart == -1.0f || !highScore) return;
+    const float k = (GetScene().Clock().Time() - hsStart) * 4.0f;
+    Transform& display = highScore->GetTransform();
+    if (!newHighScore && display.LocalScale().x != 0.75f)
+        display.SetLocalScale(glm::vec3(SmoothStep(1.0f, 0.75f, k)));
+    else if (newHighScore)
+        display.SetLocalScale(glm::vec3(SmoothStep(0.75f, 1.25f, k)));
+}
+
+void MenuController::ToggleMusic() {
+    SetLabel(audioText, music && music->ToggleMusic() ? "MUSIC ON" : "MUSIC OFF");
+}
+
+void MenuController::ToggleSound() {
+    SetLabel(soundText, music && music->ToggleSoundFx() ? "SOUND ON" : "SOUND OFF");
+}
+
+void MenuController::ToggleStore() {
+    if (storeView) storeView->SetActive(!storeView->ActiveSelf());
+}
+
+void MenuController::HideStore() {
+    SetShown(storeView, false);
+}
+
+void MenuController::RateUs() {
+    // The bridge builds the "market://details?id=" link from the package the build was made for.
+    if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->OpenStorePage();
+}
+
+void MenuController::NewAchievementAquired() {
+    SetShown(newAchievement, true);
+}
+
+void MenuController::HideNewAchievement() {
+    SetShown(newAchievement, false);
+}
+
+void MenuController::NewPurchase() {
+    if (!soundFxHandler || !soundFxHandler->SoundFXEnabled() || purchaseAudios.empty() ||
+        !audioSource)
+        return;
+    Random* random = GetScene().Get<Random>();
+    const int index = random ? random->Range(0, static_cast<int>(purchaseAudios.size())) : 0;
+    audioSource->PlayOneShot(*purchaseAudios[static_cast<size_t>(index)]);
+}
+
+}  // namespace to

@@ -1,0 +1,91 @@
+#include "support/TestWorld.h"
+
+#include <cstdlib>
+
+#include "data/GameData.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "round/TallOrderGame.h"
+
+namespace to {
+
+std::string TestWorld::GameScenePath() {
+    const char* root = std::getenv("TALLORDER_ASSETS");
+    return std::string(root ? root : "assets") + "/scenes/game.json";
+}
+
+TestWorld::TestWorld(uint64_t seed) : random(seed) {
+    GameData::ResetForTests();
+    GameData::Configure(store, clock);
+    if (const char* root = std::getenv("TALLORDER_ASSETS")) audio.SetAssetRoot(root);
+    TallOrderGame().RegisterComponents(registry);
+    input.SetScreenSize(kScreen);
+    ads.SetInitialized(true);
+    ads.SetReady(true);
+    Scene& scene = world.GetScene();
+    scene.Provide<Input>(&input);
+    scene.Provide<Random>(&random);
+    scene.Provide<MaterialLibrary>(&materials);
+    scene.Provide<KeyValueStore>(&store);
+    scene.Provide<AudioDevice>(&audio);
+    scene.Provide<VideoAdService>(&ads);
+    scene.Provide<AndroidBridge>(&android);
+    scene.Provide<RoundLog>(&log);
+}
+
+TestWorld::~TestWorld() { GameData::ResetForTests(); }
+
+bool TestWorld::Load(std::string* error, const std::string& scenePath) {
+    GameData::Start();
+    auto asset = SceneLoader(registry).LoadFile(scenePath, error);
+    if (!asset) return false;
+    GetScene().SetSource(asset);
+    return GetScene().Load(error);
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        input.BeginFrame();
+        if (releasePending) {
+            input.ReleasePrimary(releaseAt);
+            releasePending = false;
+        }
+        if (keyTapPending) {
+            input.PressOther();
+            keyTapPending = false;
+        }
+        ads.Update(kDt);
+        GetScene().Frame(kDt);
+        audio.Update(kDt);
+    }
+}
+
+void TestWorld::Tap() {
+    keyTapPending = true;
+    Step();
+}
+
+void TestWorld::Press(glm::vec2 at) {
+    input.BeginFrame();
+    input.PressPrimary(at);
+    ads.Update(kDt);
+    GetScene().Frame(kDt);
+    audio.Update(kDt);
+    releasePending = true;
+    releaseAt = at;
+}
+
+bool TestWorld::Click(std::string_view message) {
+    Button* button = GetScene().FindComponentIf<Button>(
+        [&](const Button& b) { return b.message == message && b.IsActiveAndEnabled(); });
+    if (!button) return false;
+    auto* rect = button->Object().GetComponent<RectTransform>();
+    if (!rect) return false;
+    auto r = rect->ScreenRect();
+    Press(glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
+    Step();
+    return true;
+}
+
+}  // namespace to

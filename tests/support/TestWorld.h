@@ -1,0 +1,84 @@
+// The whole game, headless, for tests: the real scene (or another file) with the recording
+// audio device, the scripted ad service, an in-memory store, a fixed date and a seeded random
+// source, stepped at a fixed delta with scripted input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/ads/ScriptedAdService.h"
+#include "platform/android/HeadlessAndroidBridge.h"
+#include "platform/app/SceneWorld.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/FixedClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "round/RoundLog.h"
+
+namespace to {
+
+class TestWorld {
+public:
+    static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr glm::ivec2 kScreen{1080, 1920};
+
+    // $TALLORDER_ASSETS/scenes/game.json, as ctest sets it.
+    static std::string GameScenePath();
+
+    explicit TestWorld(uint64_t seed = 1);
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    // Builds player data on the store as it stands (tests may fill it first) and loads the
+    // scene; false with the loader's line in `error`.
+    bool Load(std::string* error, const std::string& scenePath = GameScenePath());
+
+    // Frames as the app runs them: input, the ad service's answers, the scene, the audio.
+    void Step(int frames = 1);
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+    // Steps until `done()` holds or `maxFrames` ran; true when it held.
+    template <class Done>
+    bool StepUntil(Done done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    // A tap away from the interface (a key press): the character jumps on it in a round.
+    void Tap();
+    // Presses and releases the pointer on the centre of the active button that sends
+    // `message`, as a finger would; false when no such button is on screen.
+    bool Click(std::string_view message);
+
+    Scene& GetScene() { return world.GetScene(); }
+
+    MemoryKeyValueStore store;
+    FixedClock clock{LocalDateTime{2026, 12, 22, 12, 0, 0}};
+    NullAudioDevice audio;
+    ScriptedAdService ads;
+    HeadlessAndroidBridge android;
+    Input input;
+    Random random;
+    MaterialLibrary materials;
+    ComponentRegistry registry;
+    RoundLog log;
+
+private:
+    void Press(glm::vec2 at);
+
+    bool releasePending = false;
+    bool keyTapPending = false;
+    glm::vec2 releaseAt{0.0f};
+    // Last: the scene dies first, while every service it uses is still there.
+    SceneWorld world;
+};
+
+}  // namespace to
