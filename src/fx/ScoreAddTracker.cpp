@@ -1,5 +1,6 @@
 #include "fx/ScoreAddTracker.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/scene/FieldVisitor.h"
@@ -28,7 +29,9 @@ void ScoreAddTracker::OnFrame() {
     if (rect) rect->SetAnchoredPosition(origin + glm::vec2(0.0f, zoom.Evaluate(t)));
     if (text) {
         text->SetColor(Color{1.0f, 1.0f, 1.0f, opacity.Evaluate(t)});
-        text->SetText("+" + std::to_string(points));
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "+%d", points);
+        text->SetText(shown);
     }
 }
 
