@@ -15,14 +15,10 @@ namespace to {
 namespace {
 
 nlohmann::ordered_json RoundJson(const RoundLog::Round& r) {
-    return {{"score", r.score},
-            {"stack", r.stack},
-            {"jumps", r.jumps},
-            {"perfectJumps", r.perfectJumps},
-            {"credits", r.credits},
-            {"bestCombo", r.bestCombo},
-            {"continued", r.continued},
-            {"forcedAd", r.forcedAd}};
+    return {{"score", r.score},         {"stack", r.stack},
+            {"jumps", r.jumps},         {"perfectJumps", r.perfectJumps},
+            {"credits", r.credits},     {"bestCombo", r.bestCombo},
+            {"continued", r.continued}, {"forcedAd", r.forcedAd}};
 }
 
 }  // namespace
@@ -42,6 +38,13 @@ void TallOrderGame::OnStart(AppServices& s) {
     GameData::Configure(*s.store, *s.clock);
     GameData::Start();
     s.scene->Provide<RoundLog>(&log);
+    if (s.options->autoplay)
+        autoPlayer =
+            std::make_unique<AutoPlayer>(s.options->autoplaySkill, s.options->seed.value_or(1));
+}
+
+void TallOrderGame::BeforeFrame(AppServices& s) {
+    if (autoPlayer) autoPlayer->BeforeFrame(*s.scene, *s.input);
 }
 
 bool TallOrderGame::WantsToStop(const AppServices& s) const {

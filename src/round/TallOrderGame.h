@@ -2,23 +2,28 @@
 // run with --rounds is over.
 #pragma once
 
+#include <memory>
+
+#include "autoplay/AutoPlayer.h"
 #include "platform/app/AppDelegate.h"
 #include "round/RoundLog.h"
 
 namespace to {
 
 class TallOrderGame final : public AppDelegate {
-public:
+  public:
     void RegisterComponents(ComponentRegistry& registry) override;
-    std::string DefaultScene() const override { return "scenes/demo.json"; }
+    std::string DefaultScene() const override { return "scenes/game.json"; }
     void OnStart(AppServices& services) override;
+    void BeforeFrame(AppServices& services) override;
     bool WantsToStop(const AppServices& services) const override;
     void WriteReport(nlohmann::ordered_json& report) const override;
 
     const RoundLog& Log() const { return log; }
 
-private:
+  private:
     RoundLog log;
+    std::unique_ptr<AutoPlayer> autoPlayer;  // with --autoplay
     const AppServices* services = nullptr;
 };
 

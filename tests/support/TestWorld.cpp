@@ -34,7 +34,9 @@ TestWorld::TestWorld(uint64_t seed) : random(seed) {
     scene.Provide<RoundLog>(&log);
 }
 
-TestWorld::~TestWorld() { GameData::ResetForTests(); }
+TestWorld::~TestWorld() {
+    GameData::ResetForTests();
+}
 
 bool TestWorld::Load(std::string* error, const std::string& scenePath) {
     GameData::Start();
@@ -55,6 +57,7 @@ void TestWorld::Step(int frames) {
             input.PressOther();
             keyTapPending = false;
         }
+        if (beforeFrame) beforeFrame(GetScene(), input);
         ads.Update(kDt);
         GetScene().Frame(kDt);
         audio.Update(kDt);

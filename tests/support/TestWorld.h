@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@
 namespace to {
 
 class TestWorld {
-public:
+  public:
     static constexpr float kDt = 1.0f / 60.0f;
     static constexpr glm::ivec2 kScreen{1080, 1920};
 
@@ -60,6 +61,9 @@ public:
 
     Scene& GetScene() { return world.GetScene(); }
 
+    // Runs before each frame's scene update, after the input was read (the autoplayer's place).
+    std::function<void(Scene&, Input&)> beforeFrame;
+
     MemoryKeyValueStore store;
     FixedClock clock{LocalDateTime{2026, 12, 22, 12, 0, 0}};
     NullAudioDevice audio;
@@ -71,7 +75,7 @@ public:
     ComponentRegistry registry;
     RoundLog log;
 
-private:
+  private:
     void Press(glm::vec2 at);
 
     bool releasePending = false;

@@ -1,0 +1,206 @@
+// The built-in player in a small headless game: it starts rounds with the play button, lands
+// runs of boxes at full skill, dies at none, answers the continue offer by its stack and makes
+// the same taps for the same seed.
+#include "autoplay/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "autoplay/LandingPredictor.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "play/Character.h"
+#include "round/Game.h"
+#include "round/MenuController.h"
+#include "support/TestWorld.h"
+
+namespace to {
+namespace {
+
+std::string ScenePath() {
+    return (std::filesystem::path(__FILE__).parent_path() / "scene.json").string();
+}
+
+// A headless game driven by the player, frames run as the app runs them.
+class Played {
+  public:
+    Played(float skill, uint64_t playerSeed, uint64_t gameSeed = 5,
+           const std::string& scene = ScenePath())
+        : world(gameSeed), player(skill, playerSeed) {
+        world.ads.AnswerEveryShowWith(VideoAdService::ShowResult::Finished);
+        std::string error;
+        loaded = world.Load(&error, scene);
+        EXPECT_TRUE(loaded) << error;
+    }
+
+    // One frame; the player plays it unless `idle`; `tap` adds a key press of the test's own.
+    void Step(bool idle = false, bool tap = false) {
+        world.input.BeginFrame();
+        if (tap) world.input.PressOther();
+        if (!idle) {
+            const int before = player.Taps();
+            player.BeforeFrame(world.GetScene(), world.input);
+            if (player.Taps() != before) {
+                tapFrames.push_back(frames);
+                // A tap with the pointer must not land on the interface.
+                const EventSystem* events = world.GetScene().Get<EventSystem>();
+                if (world.input.PrimaryDown()) {
+                    ++pointerTaps;
+                    if (events && events->Raycast(world.input.PointerPosition())) ++tapsOnInterface;
+                }
+            }
+        }
+        world.ads.Update(TestWorld::kDt);
+        world.GetScene().Frame(TestWorld::kDt);
+        world.audio.Update(TestWorld::kDt);
+        ++frames;
+        if (const Character* c = Hero(); c && c->dead) died = true;
+    }
+    template <class Done>
+    bool RunUntil(Done done, int maxFrames, bool idle = false) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Step(idle);
+        return done();
+    }
+
+    Game& TheGame() { return *world.GetScene().FindComponent<Game>(); }
+    MenuController& Menu() { return *world.GetScene().FindComponent<MenuController>(); }
+    Character* Hero() { return world.GetScene().FindComponent<Character>(); }
+    bool InRound() { return TheGame().CurrentGameState() == Game::GameState::game; }
+
+    TestWorld world;
+    AutoPlayer player;
+    bool loaded = false;
+    bool died = false;
+    int frames = 0;
+    std::vector<int> tapFrames;
+    int pointerTaps = 0;
+    int tapsOnInterface = 0;
+};
+
+TEST(AutoPlayerTest, AtFullSkillItStartsARoundAndLandsARunOfBoxesMostlyPerfectly) {
+    Played p(1.0f, 3);
+    ASSERT_TRUE(p.loaded);
+    // The play button is pressed through the interface, after a moment in the menu.
+    ASSERT_TRUE(p.RunUntil([&] { return p.InRound(); }, 200));
+    EXPECT_GE(p.frames, AutoPlayer::kMenuPauseFrames);
+    EXPECT_EQ(p.Menu().menuSts, MenuController::MenuStatus::game);
+
+    ASSERT_TRUE(p.RunUntil([&] { return p.TheGame().StackSize() >= 40 || p.died; }, 60 * 120));
+    EXPECT_FALSE(p.died);
+    EXPECT_EQ(p.TheGame().StackSize(), p.TheGame().Jumps());
+    EXPECT_GE(p.TheGame().PerfectJumps() * 10, p.TheGame().Jumps() * 9)
+        << p.TheGame().PerfectJumps() << " perfect of " << p.TheGame().Jumps();
+    // One tap per box: no wasted jumps.
+    EXPECT_EQ(static_cast<int>(p.tapFrames.size()), p.TheGame().Jumps());
+    // Finger taps, beside the banner that covers the middle of the screen.
+    EXPECT_EQ(p.pointerTaps, p.TheGame().Jumps());
+    EXPECT_EQ(p.tapsOnInterface, 0);
+}
+
+// The real scene's tuning decides whether a box can be landed, and landed perfectly, at all.
+TEST(AutoPlayerTest, InTheGameSceneAtFullSkillItLandsARunOfBoxes) {
+    if (!std::filesystem::exists(TestWorld::GameScenePath()))
+        GTEST_SKIP() << "no game scene at " << TestWorld::GameScenePath();
+    Played p(1.0f, 3, 7, TestWorld::GameScenePath());
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(p.RunUntil([&] { return p.InRound(); }, 60 * 5)) << "the play button was pressed";
+    ASSERT_TRUE(p.RunUntil([&] { return p.TheGame().StackSize() >= 60 || p.died; }, 60 * 120));
+    EXPECT_FALSE(p.died);
+    EXPECT_GE(p.TheGame().PerfectJumps() * 2, p.TheGame().Jumps())
+        << p.TheGame().PerfectJumps() << " perfect of " << p.TheGame().Jumps();
+    EXPECT_EQ(p.tapsOnInterface, 0);
+}
+
+TEST(AutoPlayerTest, AtNoSkillItIsKnockedOffAndSkipsTheOfferOfASmallStack) {
+    Played p(0.0f, 3);
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(p.RunUntil([&] { return p.world.log.Count() >= 1; }, 60 * 120));
+    EXPECT_TRUE(p.died);
+    const RoundLog::Round& r = p.world.log.Rounds().front();
+    EXPECT_LT(r.stack, AutoPlayer::kContinueFromStack);
+    EXPECT_FALSE(r.continued) << "a stack under 10 skips the continue";
+    EXPECT_EQ(p.world.ads.Delivered(), 0);
+}
+
+TEST(AutoPlayerTest, ItTakesTheContinueOfferFromAStackOfTen) {
+    Played p(1.0f, 9);
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(p.RunUntil(
+        [&] { return p.TheGame().StackSize() >= AutoPlayer::kContinueFromStack; }, 60 * 60));
+    // The player looks away; the next box knocks the character off and the offer shows.
+    ASSERT_TRUE(p.RunUntil([&] { return p.Menu().menuSts == MenuController::MenuStatus::retry; },
+                           60 * 10, true));
+    const int stack = p.TheGame().StackSize();
+    ASSERT_TRUE(p.RunUntil([&] { return p.Menu().menuSts == MenuController::MenuStatus::rewardAd; },
+                           60 * 2));
+    // Back on the stack after the video and the countdown, it goes on landing boxes.
+    ASSERT_TRUE(p.RunUntil([&] { return p.TheGame().StackSize() >= stack + 5; }, 60 * 20));
+    EXPECT_EQ(p.world.ads.Delivered(), 1);
+    EXPECT_FALSE(p.Hero()->dead);
+    EXPECT_EQ(p.world.log.Count(), 0u);
+}
+
+// The prediction the taps are timed by, against what the game then does with such a tap.
+TEST(AutoPlayerTest, ThePredictionOfATapMatchesTheGameFrameForFrame) {
+    const auto firstBoxSeen = [](Played& p) {
+        return p.InRound() && !p.Hero()->isJumping && p.world.GetScene().FindWithTag("box");
+    };
+    Played first(1.0f, 2);
+    ASSERT_TRUE(first.loaded);
+    ASSERT_TRUE(first.RunUntil([&] { return firstBoxSeen(first); }, 60 * 10));
+    const int start = first.frames;
+    LandingPredictor predictor;
+    ASSERT_TRUE(predictor.Read(first.world.GetScene(), TestWorld::kDt));
+    ASSERT_EQ(predictor.Boxes().size(), 1u);
+    const int look = predictor.FramesToArrival(0) + predictor.JumpFrames() + 2;
+
+    int lands = 0, perfects = 0, hits = 0;
+    for (int k = 0; k <= look; k += 3) {
+        const LandingPredictor::Result want = predictor.Predict(k, look + predictor.JumpFrames());
+        Played p(1.0f, 2);
+        ASSERT_TRUE(p.RunUntil([&] { return p.frames == start; }, start));
+        const auto ended = [&] { return p.died || p.TheGame().Jumps() > 0; };
+        for (int i = 0; i <= look + 60 && !ended(); ++i) p.Step(true, i == k);
+        ASSERT_TRUE(ended()) << "tap at " << k;
+        const int at = p.frames - 1 - start;
+        if (p.died) {
+            ++hits;
+            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Hit) << "tap at " << k;
+            // A jump that ends beside the box is knocked later: the prediction says neither.
+            if (want.outcome == LandingPredictor::Outcome::Hit) {
+                EXPECT_EQ(want.frame, at) << "tap at " << k;
+            }
+        } else {
+            ++lands;
+            perfects += p.TheGame().PerfectJumps();
+            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Land) << "tap at " << k;
+            EXPECT_EQ(want.frame, at) << "tap at " << k;
+            EXPECT_EQ(want.perfect, p.TheGame().PerfectJumps() == 1) << "tap at " << k;
+        }
+    }
+    // The taps tried cover early knocks, plain and perfect landings and late knocks.
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(lands, perfects);
+    EXPECT_GT(perfects, 0);
+}
+
+TEST(AutoPlayerTest, TheSameSeedGivesTheSameTapsAndAnotherSeedOthers) {
+    const int frames = 60 * 60;
+    std::vector<int> runs[3];
+    const uint64_t seeds[3] = {4, 4, 11};
+    for (int i = 0; i < 3; ++i) {
+        Played p(0.6f, seeds[i]);
+        ASSERT_TRUE(p.loaded);
+        for (int f = 0; f < frames; ++f) p.Step();
+        runs[i] = p.tapFrames;
+        EXPECT_GT(p.tapFrames.size(), 10u);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0], runs[2]);
+}
+
+}  // namespace
+}  // namespace to
