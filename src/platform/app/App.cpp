@@ -183,12 +183,13 @@ int App::RunWith(const AppOptions& options) {
             running = backend->PollEvents(input);
             continue;
         }
+        // The delta may wait for the display's pace; the frame's own work is timed after it.
+        float dt = backend->FrameDelta();
         Stopwatch::time_point frameStart = Stopwatch::now();
         input.BeginFrame();
         if (!backend->PollEvents(input)) break;
         glm::ivec2 screen = backend->DrawableSize();
         input.SetScreenSize(screen);
-        float dt = backend->FrameDelta();
 
         // A video covers the game as it would on a phone: the scene waits and hears nothing,
         // and the pointer belongs to the video's close control.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <thread>
 
 #include "platform/input/Input.h"
 #include "platform/render/GlWindow.h"
@@ -51,6 +53,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
         return nullptr;
     }
     b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    b->displayPaced =
+        SDL_GL_GetSwapInterval() != 0 && !(driver && std::string(driver) == "offscreen");
     b->lastFrame = std::chrono::steady_clock::now();
     return b;
 }
@@ -130,7 +135,16 @@ void WindowBackend::WaitForEvents() {
 }
 
 float WindowBackend::FrameDelta() {
-    const auto now = std::chrono::steady_clock::now();
+    auto now = std::chrono::steady_clock::now();
+    if (!displayPaced) {
+        // Frames that no display paces would run as fast as the processor allows; hold them
+        // to 60 a second, as a display would.
+        constexpr auto kFrame = std::chrono::microseconds(16667);
+        if (now - lastFrame < kFrame) {
+            std::this_thread::sleep_for(kFrame - (now - lastFrame));
+            now = std::chrono::steady_clock::now();
+        }
+    }
     const float dt = std::chrono::duration<float>(now - lastFrame).count();
     lastFrame = now;
     return std::max(dt, 0.0f);
