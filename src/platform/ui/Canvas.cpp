@@ -15,14 +15,24 @@ void Canvas::OnCreate() {
 void Canvas::Refresh() const {
     glm::ivec2 screen{static_cast<int>(referenceResolution.x),
                       static_cast<int>(referenceResolution.y)};
-    if (const Input* input = GetScene().Get<Input>()) screen = input->ScreenSize();
-    if (screen == seenScreen && referenceResolution == seenReference && match == seenMatch) return;
+    if (const Input* input = GetScene().Get<Input>(); input && !InWorld())
+        screen = input->ScreenSize();
+    if (screen == seenScreen && referenceResolution == seenReference && match == seenMatch &&
+        renderMode == seenMode)
+        return;
     seenScreen = screen;
     seenReference = referenceResolution;
     seenMatch = match;
+    seenMode = renderMode;
     // A degenerate screen or reference (a minimised window, a bad scene value) keeps the last
     // sane mapping rather than dividing by zero.
     glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
+    if (InWorld()) {
+        scale = 1.0f;
+        size = ref;
+        ++version;
+        return;
+    }
     glm::vec2 px = glm::max(glm::vec2(screen), glm::vec2(1.0f));
     float m = std::clamp(match, 0.0f, 1.0f);
     float logW = std::log2(px.x / ref.x);

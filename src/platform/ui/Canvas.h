@@ -1,7 +1,9 @@
-// The root of an interface: maps canvas units to screen pixels and orders canvases for drawing.
-// Canvas space has its origin at the bottom left of the screen, x right and y up, in canvas units.
+// The root of an interface: maps canvas units to screen pixels and orders canvases for drawing,
+// or, in world mode, a flat panel of canvas units that sits in the world like any other object.
+// Canvas space has its origin at the bottom left of the canvas, x right and y up, in canvas units.
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -14,9 +16,18 @@ namespace to {
 // canvas exactly 1920 units tall on every screen, so vertical distances in canvas units mean the
 // same fraction of the screen everywhere and only the width varies with the aspect
 // (9:16 gives 1080 units, 3:4 gives 1440, 9:21 about 823).
+//
+// A world canvas ignores the screen: its rectangle is referenceResolution itself, centred on its
+// object, and its object's Transform (scale included) takes canvas units into the world, so a
+// scale of 0.01 makes 100 canvas units one world unit. The renderer draws it with the world,
+// hidden by nearer geometry; the pointer passes through it.
 class Canvas final : public Component {
     TO_COMPONENT(Canvas)
   public:
+    enum class RenderMode { Screen, World };
+    static constexpr std::array<const char*, 2> kRenderModeNames{"screen", "world"};
+
+    RenderMode renderMode = RenderMode::Screen;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float match = 1.0f;  // 0 matches the width, 1 the height, clamped to [0, 1]
     // Canvases with a higher sort order draw over lower ones and are hit first; equal orders
@@ -26,16 +37,21 @@ class Canvas final : public Component {
     float planeDistance = 10.0f;
 
     void Fields(FieldVisitor& f) override {
+        f.Enum("renderMode", renderMode, kRenderModeNames);
         f("referenceResolution", referenceResolution);
         f("match", match);
         f("sortOrder", sortOrder);
         f("planeDistance", planeDistance);
     }
 
+    bool InWorld() const { return renderMode == RenderMode::World; }
+
     // Screen pixels per canvas unit for the current screen size (from the scene's Input; the
-    // reference resolution when there is none).
+    // reference resolution when there is none). A world canvas has no fixed one and gives 1;
+    // the pixel mappings below then treat the reference as the screen.
     float ScaleFactor() const;
-    // The whole screen in canvas units; the canvas's rectangle is (0, 0, size).
+    // The whole screen in canvas units (a world canvas: its reference resolution); the canvas's
+    // rectangle is (0, 0, size).
     glm::vec2 Size() const;
     glm::ivec2 ScreenSize() const;
     // Pixels (origin top left, y down) to canvas units (origin bottom left, y up) and back.
@@ -67,6 +83,7 @@ class Canvas final : public Component {
     mutable glm::ivec2 seenScreen{-1, -1};
     mutable glm::vec2 seenReference{0.0f};
     mutable float seenMatch = -1.0f;
+    mutable RenderMode seenMode = RenderMode::Screen;
     mutable float scale = 1.0f;
     mutable glm::vec2 size{1080.0f, 1920.0f};
     mutable unsigned version = 1;
