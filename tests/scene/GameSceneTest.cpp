@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "platform/scene/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/Box.h"
 #include "play/BoxAppear.h"
 #include "play/CameraMover.h"
@@ -194,6 +197,34 @@ TEST_F(GameSceneTest, TheTemplatesCarryWhatTheirCopiesNeed) {
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->canvas && b->stackTextLeft && b->stackTextRight);
     EXPECT_FALSE(b->canvas->ActiveSelf());
+    // The labels are drawn on the two sides the camera sees (+z and +x), just off the faces,
+    // facing out and reading left to right from outside, each within its face.
+    const Canvas* labels = b->canvas->GetComponent<Canvas>();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_TRUE(labels->InWorld());
+    struct Side {
+        const Text* label;
+        glm::vec3 outwards, reading;
+    };
+    for (const Side& side : {Side{b->stackTextLeft.Get(), {0, 0, 1}, {1, 0, 0}},
+                             Side{b->stackTextRight.Get(), {1, 0, 0}, {0, 0, -1}}}) {
+        const Transform& t = side.label->GetTransform();
+        const RectTransform* rect = side.label->Rect();
+        ASSERT_NE(rect, nullptr);
+        // Laid out first: the layout owns the label's local x and y.
+        const glm::vec3 scale = t.LossyScale();
+        const glm::vec2 half =
+            glm::vec2(rect->RectWidth() * scale.x, rect->RectHeight() * scale.y) * 0.5f;
+        EXPECT_GT(side.label->fontSize * scale.y, 0.3f) << "readable from the camera";
+        const glm::vec3 offset = t.Position() - box->GetTransform().Position();
+        const float height = glm::dot(offset, side.outwards);
+        EXPECT_GT(height, 1.0f);
+        EXPECT_LT(height, 1.05f);
+        EXPECT_LE(std::abs(glm::dot(offset, side.reading)) + half.x, 1.0f + 1e-4f);
+        EXPECT_LE(std::abs(offset.y) + half.y, 0.5f * Spawner::kLevelHeight + 1e-4f);
+        EXPECT_LT(glm::length(t.Rotation() * glm::vec3(0, 0, 1) - side.outwards), 1e-4f);
+        EXPECT_LT(glm::length(t.Rotation() * glm::vec3(1, 0, 0) - side.reading), 1e-4f);
+    }
     EXPECT_GT(b->movement.KeyCount(), 0u);
     // The character stands on a box's top: the collider is as tall as a stack level.
     ASSERT_NE(box->GetComponent<BoxCollider>(), nullptr);

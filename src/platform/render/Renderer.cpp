@@ -41,6 +41,17 @@ bool InCanvas(const SceneObject& object) {
     return Canvas::Of(object) != nullptr;
 }
 
+// A world canvas inside another world canvas is drawn as part of that one's tree.
+bool InsideWorldCanvas(const Canvas& canvas) {
+    for (const SceneObject* p = canvas.Object().Parent(); p;) {
+        const Canvas* above = Canvas::Of(*p);
+        if (!above) return false;
+        if (above->InWorld()) return true;
+        p = above->Object().Parent();
+    }
+    return false;
+}
+
 }  // namespace
 
 Renderer::Renderer(std::string root)
@@ -169,10 +180,10 @@ void Renderer::Render(Scene& s, glm::ivec2 drawable, void (*overlay)(OverlayPain
 
     if (camera) camera->SetAspect(float(drawable.x) / float(drawable.y));
     for (Canvas* c : canvasList)
-        if (c->sortOrder < 0) DrawCanvas(*c, camera);
+        if (c->sortOrder < 0 && !c->InWorld()) DrawCanvas(*c, camera);
     if (camera) DrawWorld(*camera);
     for (Canvas* c : canvasList)
-        if (c->sortOrder >= 0) DrawCanvas(*c, camera);
+        if (c->sortOrder >= 0 && !c->InWorld()) DrawCanvas(*c, camera);
 
     if (overlay) {
         glDisable(GL_DEPTH_TEST);
@@ -192,6 +203,9 @@ void Renderer::DrawWorld(const Camera& camera) {
     const glm::quat r = camera.GetTransform().Rotation();
     billboardRight = r * glm::vec3(1, 0, 0);
     billboardUp = r * glm::vec3(0, 1, 0);
+    worldPixelsPerUnit = camera.orthographicSize > 0.0f
+                             ? float(frameSize.y) / (2.0f * camera.orthographicSize)
+                             : 1.0f;
     auto depthOf = [&](const SceneObject& o) {
         return (view * glm::vec4(o.GetTransform().Position(), 1.0f)).z;
     };
@@ -222,6 +236,11 @@ void Renderer::DrawWorld(const Camera& camera) {
     for (ParticleEffect* p : particleList)
         if (p->Enabled() && p->AliveCount() > 0 && !InCanvas(p->Object()))
             blendedList.push_back({depthOf(p->Object()), 2, p});
+    // Labels and panels in the world are mostly antialiased glyphs: blended, sorted with the
+    // other see-through things by their canvas's centre.
+    for (Canvas* c : canvasList)
+        if (c->InWorld() && !InsideWorldCanvas(*c))
+            blendedList.push_back({depthOf(c->Object()), 3, c});
 
     // Far to near (view z grows towards the camera).
     std::sort(blendedList.begin(), blendedList.end(),
@@ -232,6 +251,8 @@ void Renderer::DrawWorld(const Camera& camera) {
         if (b.kind == 0) {
             batch.Flush();
             DrawMesh(*static_cast<const MeshRenderer*>(b.item), viewProjection);
+        } else if (b.kind == 3) {
+            DrawWorldCanvas(*static_cast<Canvas*>(const_cast<void*>(b.item)), viewProjection);
         } else {
             glDisable(GL_CULL_FACE);
             if (b.kind == 1)
@@ -274,12 +295,38 @@ void Renderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
     glDepthMask(GL_TRUE);
 }
 
+void Renderer::DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection) {
+    // Tested against the world's depth but not written, so the labels on a box side never hide
+    // one another or what is drawn after them; seen from either side.
+    batch.Flush();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    inWorldCanvas = true;
+    DrawUiNode(canvas.Object(), viewProjection);
+    batch.Flush();
+    inWorldCanvas = false;
+}
+
 void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // A canvas of the other kind inside this one has its own pass.
+    if (const Canvas* own = object.GetComponent<Canvas>(); own && own->InWorld() != inWorldCanvas)
+        return;
     bool scissored = false;
     for (const auto& component : object.Components()) {
         Component* c = component.get();
         if (!c->Enabled() || !c->GetLifetime().Alive()) continue;
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(c); mesh && inWorldCanvas) {
+            // In the world a mesh is just another solid object in front of or behind others.
+            batch.Flush();
+            glEnable(GL_CULL_FACE);
+            glDepthMask(GL_TRUE);
+            DrawMesh(*mesh, viewProjection);
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
+            continue;
+        }
         if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
             batch.Flush();
             if (!inUi3D) {
@@ -310,7 +357,9 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
         } else if (auto* effect = dynamic_cast<ParticleEffect*>(c)) {
             inUi3D = false;
             DrawParticles(*effect);
-        } else if (auto* scroll = dynamic_cast<ScrollView*>(c); scroll && scroll->clip) {
+        } else if (auto* scroll = dynamic_cast<ScrollView*>(c);
+                   scroll && scroll->clip && !inWorldCanvas) {
+            // Only on the screen: a canvas in the world has no screen rectangle to clip to.
             PushScissor(object, scissored);
         }
     }
@@ -398,7 +447,12 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
     const RectTransform* rt = label.Rect();
     if (!rt) return;
     const UiRect& rect = rt->Rect();
-    const int bake = FontCache::BakeSize(label.fontSize * canvas.ScaleFactor());
+    // Glyphs are baked near the size they show at, for a world label from the camera's zoom and
+    // the scale that takes its canvas units into the world.
+    const float pixelsPerUnit =
+        canvas.InWorld() ? worldPixelsPerUnit * glm::abs(label.GetTransform().LossyScale().y)
+                         : canvas.ScaleFactor();
+    const int bake = FontCache::BakeSize(label.fontSize * pixelsPerUnit);
     const FontCache::Entry* entry = fonts.Get(label.font, bake);
     if (!entry) return;
     const Font& font = *entry->font;

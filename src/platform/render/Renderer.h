@@ -1,6 +1,7 @@
 // Draws a scene with OpenGL ES 3: the world from the main camera (meshes lit by one directional
-// light and the ambient colour, sprites, particles), then each interface canvas in order, then
-// device overlays. Canvases with a negative sortOrder are backgrounds and draw behind the world.
+// light and the ambient colour, sprites, particles, world canvases), then each screen canvas in
+// order, then device overlays. Screen canvases with a negative sortOrder are backgrounds and draw
+// behind the world.
 // Frames go to an offscreen framebuffer first, so the last frame can be read back at any time.
 #pragma once
 
@@ -67,7 +68,7 @@ class Renderer final : public OverlayPainter {
     };
     struct Blended {
         float depth;
-        int kind;  // 0 mesh, 1 sprite, 2 particles
+        int kind;  // 0 mesh, 1 sprite, 2 particles, 3 world canvas
         const void* item;
     };
     struct Lighting {
@@ -79,6 +80,7 @@ class Renderer final : public OverlayPainter {
     void EnsureFramebuffer(glm::ivec2 size);
     void DrawWorld(const Camera& camera);
     void DrawCanvas(Canvas& canvas, const Camera* camera);
+    void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
     void DrawUiNode(SceneObject& object, const glm::mat4& viewProjection);
     void DrawImage(const Image& image);
     void DrawText(const class Text& text, const Canvas& canvas);
@@ -110,7 +112,9 @@ class Renderer final : public OverlayPainter {
     Scene* scene = nullptr;
     Lighting lighting;
     glm::vec3 billboardRight{1, 0, 0}, billboardUp{0, 1, 0};
-    bool inUi3D = false;  // drawing a run of 3D objects inside a canvas
+    bool inUi3D = false;              // drawing a run of 3D objects inside a canvas
+    bool inWorldCanvas = false;       // drawing a world canvas, depth-tested against the world
+    float worldPixelsPerUnit = 1.0f;  // screen pixels per world unit of the main camera
     std::vector<MeshRenderer*> meshList;
     std::vector<SpriteRenderer*> spriteList;
     std::vector<ParticleEffect*> particleList;

@@ -46,6 +46,8 @@ EventSystem::EventSystem(Scene& scene) : scene(&scene) {
 void EventSystem::HitObject(const SceneObject& object, glm::vec2 pixel, Clip clip,
                             SceneObject*& best) const {
     if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    // The pointer passes through canvases in the world: their elements have no screen rectangle.
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->InWorld()) return;
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         UiRect screen = rect->ScreenRect();
         if (CatchesPointer(object) && screen.Contains(pixel) &&
