@@ -6,6 +6,7 @@
 
 namespace to {
 
+class CanvasFitter;
 class EventSystem;
 class PhysicsWorld;
 class PointerEvents;
@@ -14,7 +15,7 @@ class Scene;
 class SceneWorld {
   public:
     // The systems are provided to the scene and join its frame in this order: physics, pointer
-    // notifications, interface events.
+    // notifications, canvas fitting, interface events.
     SceneWorld();
     SceneWorld(const SceneWorld&) = delete;
     SceneWorld& operator=(const SceneWorld&) = delete;
@@ -29,6 +30,7 @@ class SceneWorld {
     std::unique_ptr<Scene> scene;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<PointerEvents> pointer;
+    std::unique_ptr<CanvasFitter> fitter;
     std::unique_ptr<EventSystem> events;
 };
 

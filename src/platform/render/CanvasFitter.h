@@ -1,0 +1,25 @@
+// Keeps every canvas that rides on the main camera fitted to the camera's view each frame,
+// before the components' frame, so that headless runs place interface elements in the world
+// exactly where a drawn frame would (the coin's flight aims at one).
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/SceneSystem.h"
+
+namespace to {
+
+class Canvas;
+class Scene;
+
+class CanvasFitter final : public SceneSystem {
+  public:
+    explicit CanvasFitter(Scene& scene) : scene(scene) {}
+    void AfterPhysics() override;
+
+  private:
+    Scene& scene;
+    std::vector<Canvas*> canvases;  // reused each frame
+};
+
+}  // namespace to
