@@ -2,11 +2,32 @@
 // and one headless frame of a round played by the built-in player's input path.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
+
+#include "autoplay/AutoPlayer.h"
 
 #include "platform/scene/SceneLoader.h"
 #include "round/TallOrderGame.h"
 #include "support/TestWorld.h"
+
+// Counts heap allocations so a benchmark can report how many a frame makes.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The library's own delete would do; these pair with the counting new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace to {
 namespace {
@@ -45,9 +66,45 @@ void MenuFrame(benchmark::State& state) {
     std::string error;
     if (!world.Load(&error)) return state.SkipWithError(error.c_str());
     world.Step(60);
-    for (auto _ : state) world.Step();
+    long frames = 0;
+    long before = allocations.load();
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of a round in steady play: the built-in player lands every box. Reports the heap
+// allocations per frame next to the time (boxes, coins and bursts are made as they come).
+void RoundFrame(benchmark::State& state) {
+    UseBuildAssets();
+    TestWorld world(7);
+    world.ads.AnswerEveryShowWith(VideoAdService::ShowResult::Finished);
+    std::string error;
+    if (!world.Load(&error)) return state.SkipWithError(error.c_str());
+    AutoPlayer player(1.0f, 7);
+    long playerAllocations = 0;  // the player's own planning is not the game's cost
+    world.beforeFrame = [&](Scene& scene, Input& input) {
+        long at = allocations.load();
+        player.BeforeFrame(scene, input);
+        playerAllocations += allocations.load() - at;
+    };
+    world.Step(600);  // into the round
+    long frames = 0;
+    long before = allocations.load();
+    playerAllocations = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before - playerAllocations) /
+        static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(RoundFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace to

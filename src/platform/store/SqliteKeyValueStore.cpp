@@ -355,7 +355,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     auto store = std::make_unique<SqliteKeyValueStore>(
         Key(), std::move(path), std::move(lastGoodPath), Connection(db.release()));
     store->lastGoodCurrent = lastGoodCurrent;
-    if (!store->Prepare(error)) return nullptr;
+    if (!store->Prepare(error) || !store->LoadSaved(error)) return nullptr;
     // A file that just passed its check is the best copy there is; refreshing the last-good copy
     // now keeps it within one flush of the file even when runs keep dying before their first
     // copy was made.
@@ -388,7 +388,6 @@ bool SqliteKeyValueStore::Prepare(std::string* error) {
         const char* sql;
     };
     const Wanted wanted[] = {
-        {&select, "SELECT value FROM settings WHERE key = ?1"},
         {&upsert,
          "INSERT INTO settings(key, value) VALUES(?1, ?2) "
          "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
@@ -409,48 +408,65 @@ bool SqliteKeyValueStore::Prepare(std::string* error) {
     return true;
 }
 
-bool SqliteKeyValueStore::Find(std::string_view key) const {
-    sqlite3_stmt* statement = select.get();
-    BindText(statement, 1, key);
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
-        readFailing = false;
-        return rc == SQLITE_ROW;
+bool SqliteKeyValueStore::LoadSaved(std::string* error) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) !=
+        SQLITE_OK) {
+        *error = "cannot read " + path + ": " + sqlite3_errmsg(db.get());
+        return false;
     }
-    if (!readFailing)
-        LogError("cannot read the settings from %s: %s", path.c_str(), sqlite3_errmsg(db.get()));
-    readFailing = true;
-    return false;
+    Statement all(raw);
+    auto text = [&](int column) {
+        const unsigned char* bytes = sqlite3_column_text(all.get(), column);
+        int size = sqlite3_column_bytes(all.get(), column);
+        return std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+    };
+    int rc;
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+        switch (sqlite3_column_type(all.get(), 1)) {
+            case SQLITE_INTEGER: {
+                // Only a hand-edited file holds integers outside 32 bits; they read clamped.
+                int64_t v = sqlite3_column_int64(all.get(), 1);
+                saved.insert_or_assign(text(0), Value(static_cast<int32_t>(std::clamp<int64_t>(
+                                                    v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()))));
+                break;
+            }
+            case SQLITE_TEXT:
+                saved.insert_or_assign(text(0), Value(text(1)));
+                break;
+            default:
+                break;  // other kinds of value read as absent
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        *error = "cannot read " + path + ": " + sqlite3_errmsg(db.get());
+        return false;
+    }
+    return true;
+}
+
+const SqliteKeyValueStore::Value* SqliteKeyValueStore::Lookup(std::string_view key) const {
+    if (auto it = pending.find(key); it != pending.end())
+        return it->second ? &*it->second : nullptr;
+    auto it = saved.find(key);
+    return it == saved.end() ? nullptr : &it->second;
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {
-    if (auto it = pending.find(key); it != pending.end()) return it->second.has_value();
-    ResetOnExit reset{select.get()};
-    return Find(key);
+    return Lookup(key) != nullptr;
 }
 
 std::optional<int32_t> SqliteKeyValueStore::GetInt(std::string_view key) const {
-    if (auto it = pending.find(key); it != pending.end()) {
-        if (!it->second || !std::holds_alternative<int32_t>(*it->second)) return std::nullopt;
-        return std::get<int32_t>(*it->second);
-    }
-    ResetOnExit reset{select.get()};
-    if (!Find(key) || sqlite3_column_type(select.get(), 0) != SQLITE_INTEGER) return std::nullopt;
-    int64_t value = sqlite3_column_int64(select.get(), 0);
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    const Value* v = Lookup(key);
+    if (!v || !std::holds_alternative<int32_t>(*v)) return std::nullopt;
+    return std::get<int32_t>(*v);
 }
 
 std::optional<std::string> SqliteKeyValueStore::GetText(std::string_view key) const {
-    if (auto it = pending.find(key); it != pending.end()) {
-        if (!it->second || !std::holds_alternative<std::string>(*it->second)) return std::nullopt;
-        return std::get<std::string>(*it->second);
-    }
-    ResetOnExit reset{select.get()};
-    if (!Find(key) || sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) return std::nullopt;
-    const unsigned char* text = sqlite3_column_text(select.get(), 0);
-    int size = sqlite3_column_bytes(select.get(), 0);
-    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
+    const Value* v = Lookup(key);
+    if (!v || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+    return std::get<std::string>(*v);
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) {
@@ -497,6 +513,12 @@ bool SqliteKeyValueStore::Flush() {
         }
         LogError("cannot save the settings to %s: %s", path.c_str(), why.c_str());
         return false;
+    }
+    for (auto& [key, value] : pending) {
+        if (value)
+            saved.insert_or_assign(key, std::move(*value));
+        else if (auto it = saved.find(key); it != saved.end())
+            saved.erase(it);
     }
     pending.clear();
     lastGoodCurrent = false;

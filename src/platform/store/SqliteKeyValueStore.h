@@ -14,10 +14,11 @@ struct sqlite3_stmt;
 
 namespace to {
 
-// Keeps `settings.db` in one folder, with `settings.db.last-good` beside it. Writes wait in memory
-// until Flush writes them all in one transaction, so a write is readable at once, and an abrupt end
-// of the process loses exactly the writes since the last Flush. Destroying the store discards
-// those writes; whoever owns it flushes on a clean quit.
+// Keeps `settings.db` in one folder, with `settings.db.last-good` beside it. The saved rows are
+// read once when the store opens and kept in memory, so reads (which come every frame) never touch
+// the file. Writes wait in memory until Flush writes them all in one transaction, so a write is
+// readable at once, and an abrupt end of the process loses exactly the writes since the last Flush.
+// Destroying the store discards those writes; whoever owns it flushes on a clean quit.
 //
 // A file that fails the start-up check is renamed to `settings.db.broken-YYYYMMDD-HHMMSS` (never
 // deleted) and the last-good copy takes its place; only without a usable copy does the store
@@ -66,15 +67,16 @@ class SqliteKeyValueStore final : public KeyValueStore {
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     bool Prepare(std::string* error);
-    // Steps the cached select for key; true with a row to read, false when absent or failed.
-    bool Find(std::string_view key) const;
+    // Reads every saved row into `saved`.
+    bool LoadSaved(std::string* error);
+    // The value a read sees: a waiting write first, else the saved row; null when absent.
+    const Value* Lookup(std::string_view key) const;
     bool WritePending();
     void RefreshLastGood();
 
     std::string path;
     std::string lastGoodPath;
     Connection db;
-    Statement select;
     Statement upsert;
     Statement remove;
     Statement begin;
@@ -82,9 +84,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
     Statement rollback;
     // Writes since the last successful Flush; nullopt marks a removed key.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
+    // The rows as the file holds them (after the last successful Flush).
+    std::map<std::string, Value, std::less<>> saved;
     bool lastGoodCurrent = false;
-    // Read errors are logged once until reads work again, as reads may come every frame.
-    mutable bool readFailing = false;
 };
 
 }  // namespace to
