@@ -1,23 +1,12 @@
 // Ref<T>: a weak handle to a scene object or component that reads empty once its target is gone.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
+#include "platform/scene/Lifetime.h"
+
 namespace to {
-
-// Everything a Ref can point at carries one of these; destroying the target resets it.
-class Lifetime {
-  public:
-    Lifetime() : token(std::make_shared<char>(0)) {}
-    Lifetime(const Lifetime&) = delete;
-    Lifetime& operator=(const Lifetime&) = delete;
-    void End() { token.reset(); }
-    bool Alive() const { return token != nullptr; }
-    std::weak_ptr<char> Watch() const { return token; }
-
-  private:
-    std::shared_ptr<char> token;
-};
 
 template <class T>
 class Ref {
