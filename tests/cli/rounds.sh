@@ -15,6 +15,8 @@ run() {  # run NAME ARGS...
   fi
 }
 
+# The game reads the local date when it starts; a run across midnight may see either day.
+day_before=$(date +%m/%d/%Y)
 run a --autoplay --rounds 20 --seed 7
 run b --autoplay --rounds 20 --seed 7
 run perfect --autoplay=1 --frames 36000 --seed 3
@@ -25,9 +27,9 @@ for name in a weak; do
   sqlite3 "$work/$name/settings.db" 'select key, typeof(value), value from settings' \
     >"$work/$name.db" || fail=1
 done
-python3 - "$work" "$(date +%m/%d/%Y)" <<'PY' || fail=1
+python3 - "$work" "$day_before" "$(date +%m/%d/%Y)" <<'PY' || fail=1
 import json, sys
-work, today = sys.argv[1], sys.argv[2]
+work, days = sys.argv[1], set(sys.argv[2:])
 problems = []
 def expect(what, got, want):
     if got != want:
@@ -56,7 +58,10 @@ def agrees(name, count):
     expect(f"{name}: timesWatchedAd", ints.get("timesWatchedAd"),
            sum(r["continued"] for r in rounds) + forced)
     expect(f"{name}: consequentDays", ints.get("consequentDays"), 1)
-    expect(f"{name}: previousDay", db.get("previousDay"), ("text", today))
+    kind, day = db.get("previousDay", (None, None))
+    expect(f"{name}: previousDay type", kind, "text")
+    if day not in days:
+        problems.append(f"{name}: previousDay {day!r} is not today ({sorted(days)})")
     # Forced videos: every fifth round closed without a continue; a continue restarts the count.
     left = 5
     for i, r in enumerate(rounds):
