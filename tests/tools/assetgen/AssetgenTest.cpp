@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "data/SkinCatalog.h"
 #include "platform/render/CharacterModel.h"
 
 #define STBI_ONLY_PNG
@@ -28,19 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kSkins[] = {
-    "c_ninja",      "c_robber",     "c_hero",       "c_pig",       "c_chicken",    "c_cow",
-    "c_orange",     "c_blueberry",  "c_strawberry", "c_pug",       "c_wolf",       "c_catinbox",
-    "c_pudding",    "c_cake",       "c_sushi",      "c_bear",      "c_fox",        "c_hedgehog",
-    "c_tomato",     "c_kiwi",       "c_watermelon", "c_7",         "c_8",          "c_99",
-    "c_skull",      "c_skeletor",   "c_wash",       "c_clock",     "c_speaker",    "c_tv",
-    "c_donkey",     "c_horse",      "c_bull",       "c_shinobi",   "c_goldninja",  "c_geisha",
-    "c_earth",      "c_moon",       "c_mars",       "c_car",       "c_truck",      "c_london",
-    "c_bunny",      "c_chick",      "c_witch",      "c_piggybank", "c_chest",      "c_safe",
-    "c_chocbunny",  "c_eggchick",   "c_blackcat",   "c_wraith",    "c_diablobull", "c_samurai",
-    "c_tennisball", "c_squashball", "c_volleyball", "c_baseball",  "c_basketball", "c_handegg",
-    "c_mummy",      "c_vampire",    "c_batman",
-};
+// The skin textures the game loads: straight from its catalog, so the generator and the game
+// cannot drift apart.
+std::vector<std::string> SkinTextures() {
+    std::vector<std::string> names;
+    for (const auto& skin : to::MakeSkinData()) names.push_back(skin->Texture());
+    return names;
+}
+const std::vector<std::string> kSkins = SkinTextures();
 const char* const kPlaceholders[] = {"c_egg",         "c_grass", "c_halloween", "c_purchase",
                                      "c_achievement", "c_shop",  "error"};
 const char* const kSprites[] = {"coin",     "particle", "particle_star", "ui_round",  "ui_circle",
@@ -221,7 +217,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
     std::set<std::string> expected;
     for (const char* n : kEffects) expected.insert(std::string("Sounds/") + n + ".wav");
     for (const char* n : kMusic) expected.insert(std::string("Sounds/") + n + ".wav");
-    for (const char* n : kSkins) expected.insert(std::string("Textures/") + n + ".png");
+    for (const std::string& n : kSkins) expected.insert("Textures/" + n + ".png");
     for (const char* n : kPlaceholders) expected.insert(std::string("Textures/") + n + ".png");
     for (const char* n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
     std::set<std::string> written;
@@ -246,15 +242,14 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         EXPECT_EQ(wav->bits, 16) << n;
         EXPECT_EQ(wav->rate, 22050) << n;
     }
-    for (const auto& names :
-         {std::vector<const char*>(std::begin(kSkins), std::end(kSkins)),
-          std::vector<const char*>(std::begin(kPlaceholders), std::end(kPlaceholders))}) {
-        for (const char* n : names) {
-            const auto p = Texture(n);
-            ASSERT_TRUE(p) << n;
-            EXPECT_EQ(p->w, to::kCharacterTextureSize) << n;
-            EXPECT_EQ(p->h, to::kCharacterTextureSize) << n;
-        }
+    std::vector<std::string> characterTextures = kSkins;
+    characterTextures.insert(characterTextures.end(), std::begin(kPlaceholders),
+                             std::end(kPlaceholders));
+    for (const std::string& n : characterTextures) {
+        const auto p = Texture(n);
+        ASSERT_TRUE(p) << n;
+        EXPECT_EQ(p->w, to::kCharacterTextureSize) << n;
+        EXPECT_EQ(p->h, to::kCharacterTextureSize) << n;
     }
     for (const char* n : kSprites) {
         const auto p = Texture(n);
@@ -278,7 +273,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
 TEST_F(AssetgenTest, CharacterTexturesCoverTheLayoutAndDifferPairwise) {
     const auto texels = LayoutTexels();
     std::vector<std::pair<std::string, Picture>> looks;
-    for (const char* n : kSkins) looks.push_back({n, Texture(n).value_or(Picture{})});
+    for (const std::string& n : kSkins) looks.push_back({n, Texture(n).value_or(Picture{})});
     for (const char* n : kPlaceholders) looks.push_back({n, Texture(n).value_or(Picture{})});
     for (const auto& [name, p] : looks) {
         ASSERT_EQ(p.w, to::kCharacterTextureSize) << name;
