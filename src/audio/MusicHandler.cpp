@@ -4,6 +4,7 @@
 
 #include "audio/SoundFxHandler.h"
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
@@ -45,9 +46,19 @@ void MusicHandler::OnCreate() {
     menuMusic = LoadSoundClip(scene, menuMusicPath);
     gameMusic = LoadSoundClip(scene, gameMusicPath);
     KeyValueStore& store = GameData::Store();
-    musicEnabled = store.GetInt("MusicEnabled", 1) != 0;
-    soundFxEnabled = store.GetInt("SoundEnabled", 1) != 0;
-    if (audioSource) audioSource->SetEnabled(musicEnabled);
+    musicEnabled = store.GetInt(SettingsKeys::MusicEnabled, 1) != 0;
+    soundFxEnabled = store.GetInt(SettingsKeys::SoundEnabled, 1) != 0;
+    ApplyEnabled();
+}
+
+void MusicHandler::ApplyEnabled() {
+    // A disabled player keeps its place and plays on from it when enabled again.
+    if (audioSource) audioSource->SetEnabled(musicEnabled && !held);
+}
+
+void MusicHandler::SetHeld(bool on) {
+    held = on;
+    ApplyEnabled();
 }
 
 void MusicHandler::PlayTrack(const std::shared_ptr<SoundClip>& track) {
@@ -64,9 +75,9 @@ void MusicHandler::SceneChanged() {
 
 bool MusicHandler::ToggleMusic() {
     musicEnabled = !musicEnabled;
-    if (audioSource) audioSource->SetEnabled(musicEnabled);
+    ApplyEnabled();
     KeyValueStore& store = GameData::Store();
-    store.SetInt("MusicEnabled", musicEnabled ? 1 : 0);
+    store.SetInt(SettingsKeys::MusicEnabled, musicEnabled ? 1 : 0);
     store.Flush();
     return musicEnabled;
 }
@@ -74,10 +85,12 @@ bool MusicHandler::ToggleMusic() {
 bool MusicHandler::ToggleSoundFx() {
     soundFxEnabled = !soundFxEnabled;
     KeyValueStore& store = GameData::Store();
-    store.SetInt("SoundEnabled", soundFxEnabled ? 1 : 0);
+    store.SetInt(SettingsKeys::SoundEnabled, soundFxEnabled ? 1 : 0);
     store.Flush();
+    // Hidden objects too: the in-round interface is hidden in the menu, where the switch is,
+    // and its effects must be silent when the round shows it.
     std::vector<SoundFxHandler*> handlers;
-    GetScene().FindComponents(handlers);
+    GetScene().FindComponents(handlers, true);
     for (SoundFxHandler* h : handlers) h->SetSoundFXEnabled(soundFxEnabled);
     return soundFxEnabled;
 }

@@ -49,8 +49,16 @@ class MusicHandler final : public Component {
 
     bool SoundFxEnabled() const { return soundFxEnabled; }
 
+    // A paused round holds the music where it stands, whatever the music switch says; letting
+    // go plays on from there if the switch is on.
+    void SetHeld(bool on);
+    bool Held() const { return held; }
+
   private:
+    void ApplyEnabled();
+
     bool soundFxEnabled = true;
+    bool held = false;
     bool kept = false;
     std::string menuMusicPath;
     std::string gameMusicPath;

@@ -40,7 +40,8 @@ struct Window {
 
 AutoPlayer::AutoPlayer(float skillLevel, uint64_t seed)
     : skill(std::isfinite(skillLevel) ? std::clamp(skillLevel, 0.0f, 1.0f) : 0.8f),
-      random(seed ^ kSeedSalt) {}
+      random(seed ^ kSeedSalt),
+      shopper(seed) {}
 
 void AutoPlayer::BeforeFrame(Scene& scene, Input& input) {
     releasedNow = false;
@@ -64,7 +65,8 @@ void AutoPlayer::BeforeFrame(Scene& scene, Input& input) {
             plan = {};
             offerFrame = -1;
             if (game && game->CurrentGameState() == Game::GameState::menu &&
-                frame - sceneFrame >= kMenuPauseFrames && mayPress)
+                frame - sceneFrame >= kMenuPauseFrames && !releasedNow &&
+                !shopper.Shop(scene, input) && mayPress)
                 PressButtonWith(scene, "StartGame", input);
             break;
         case MenuController::MenuStatus::retry:
@@ -86,6 +88,7 @@ void AutoPlayer::BeforeFrame(Scene& scene, Input& input) {
 }
 
 void AutoPlayer::NewScene() {
+    shopper.NewScene();
     sceneFrame = frame;
     lastPressFrame = -1;
     offerFrame = -1;
@@ -119,8 +122,8 @@ void AutoPlayer::Play(Scene& scene, Input& input) {
     // Taps during a jump are lost; the next plan is made once the character stands.
     if (character->isJumping) return;
 
-    LandingPredictor predictor;
-    if (!predictor.Read(scene, scene.Clock().DeltaTime())) return;
+    const float frameDelta = scene.Clock().DeltaTime();
+    if (!predictor.Read(scene, std::max(frameDelta, kPlanStep))) return;
     // The box to meet is the moving one that arrives first.
     size_t target = predictor.Boxes().size();
     int soonest = std::numeric_limits<int>::max();
@@ -152,7 +155,7 @@ void AutoPlayer::Play(Scene& scene, Input& input) {
         PlanFor(predictor, target, now);
     }
     // Half a frame early at most: the tap lands in the frame nearest to the planned time.
-    if (now + 0.5 * predictor.FrameDelta() >= plan.tapTime) {
+    if (now + 0.5 * frameDelta >= plan.tapTime) {
         Tap(scene, input);
         plan.given = true;
     }
@@ -220,12 +223,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
     // landed, perfectly or at all, from where it leaves the character: 0 knocked, 1 lands,
     // 2 lands with the next landable, 3 perfect with the next landable, 4 perfect with the
     // next perfectly landable.
-    struct Rated {
-        int k;
-        int tier;
-    };
-    std::vector<Rated> taps;
-    LandingPredictor after;
+    rated.clear();
     ScanTaps(predictor, target, next ? &after : nullptr,
              [&](int k, const LandingPredictor::Result& r) {
                  int tier = 0;
@@ -238,7 +236,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
                      }
                      tier = follow == 0 ? 1 : !r.perfect ? 2 : follow == 1 ? 3 : 4;
                  }
-                 taps.push_back({k, tier});
+                 rated.push_back({k, tier});
                  return true;
              });
 
@@ -246,7 +244,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
     const float unskilled = 1.0f - skill;
     int bestTier = 0;
     int lastLanding = -1;
-    for (const Rated& t : taps) {
+    for (const Rated& t : rated) {
         bestTier = std::max(bestTier, t.tier);
         if (t.tier > 0) lastLanding = t.k;
     }
@@ -263,7 +261,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
         // in, for the earliest landing leaves the most time for the next box, with a little
         // margin so that an early slip is a mere plain landing.
         Window best, run;
-        for (const Rated& t : taps) {
+        for (const Rated& t : rated) {
             if (t.tier == bestTier && (run.Empty() || t.k == run.last + 1)) {
                 run.Add(t.k);
                 if (best.Empty() || run.last - run.first > best.last - best.first) best = run;
@@ -278,14 +276,15 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
     } else {
         // Sloppy: anywhere that lands, and keeps the next box landable when that can be had.
         const int floor = bestTier >= 2 ? 2 : 1;
-        std::vector<int> fine;
-        for (const Rated& t : taps)
+        fine.clear();
+        for (const Rated& t : rated)
             if (t.tier >= floor) fine.push_back(t.k);
         const size_t pick = std::min(
             fine.size() - 1, static_cast<size_t>(plan.spot * static_cast<float>(fine.size())));
         k = fine[pick] + static_cast<int>(std::lround(plan.noise * kSloppyNoise * unskilled / dt));
     }
     plan.tapTime = now + static_cast<double>(std::max(0, k)) * dt;
+    planSteps += predictor.Steps() + after.Steps();
 }
 
 void AutoPlayer::Tap(Scene& scene, Input& input) {

@@ -4,16 +4,18 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "autoplay/LandingPredictor.h"
+#include "autoplay/SkinShopper.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Ref.h"
 
 namespace to {
 
 class Input;
-class LandingPredictor;
 class MenuController;
 class Scene;
 class SceneObject;
@@ -36,6 +38,9 @@ class AutoPlayer {
     static constexpr int kMenuPauseFrames = 30;
     static constexpr int kOfferPauseFrames = 24;
     static constexpr int kRetryPressFrames = 40;
+    // The planner plays the coming frames forward in steps of at least this long: a finer frame
+    // delta would make every plan cost as many times more steps and time no tap better.
+    static constexpr float kPlanStep = 1.0f / 60.0f;
 
     // skill in [0, 1] (values outside are clamped, NaN counts as the default); the seed drives
     // the player's own choices, so they never draw from the game's random source, and it is
@@ -48,6 +53,8 @@ class AutoPlayer {
     float Skill() const { return skill; }
     // Taps given so far.
     int Taps() const { return taps; }
+    // Frames the planner has played forward so far.
+    int64_t PlanSteps() const { return planSteps; }
 
   private:
     static constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;
@@ -84,6 +91,7 @@ class AutoPlayer {
     Random random;
     int64_t frame = 0;
     int taps = 0;
+    int64_t planSteps = 0;
 
     Ref<MenuController> menu;
     int64_t sceneFrame = 0;       // frame the current scene was first seen in
@@ -93,6 +101,17 @@ class AutoPlayer {
     bool releasedNow = false;     // and let go in this one
     glm::vec2 releaseAt{0.0f};
     Plan plan;
+    SkinShopper shopper;
+
+    // A tap rated by how it lands (see PlanFor).
+    struct Rated {
+        int k;
+        int tier;
+    };
+    // Planning's scratch, kept between frames so that a warmed-up player allocates nothing.
+    LandingPredictor predictor, after;
+    std::vector<Rated> rated;
+    std::vector<int> fine;
 };
 
 }  // namespace to

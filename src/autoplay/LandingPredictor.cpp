@@ -28,7 +28,7 @@ bool LandingPredictor::Read(const Scene& scene, float frameDelta) {
     jumper.curve = &c->jumpCurve;
     jumper.length = c->jumpLength;
 
-    std::vector<SceneObject*> tagged;
+    tagged.clear();
     scene.FindAllWithTag("box", tagged);
     for (SceneObject* o : tagged) {
         const Box* box = o->GetComponent<Box>();
@@ -84,8 +84,8 @@ LandingPredictor::Result LandingPredictor::Predict(int tapFrame, int frames,
     float jumpTime = jumper.jumpTime;
     float jumpStart = jumper.jumpStart;
 
-    std::vector<glm::vec3> at(boxes.size());
-    std::vector<float> progress(boxes.size());
+    at.resize(boxes.size());
+    progress.resize(boxes.size());
     for (size_t b = 0; b < boxes.size(); ++b) {
         at[b] = boxes[b].position;
         progress[b] = boxes[b].progress;
@@ -93,6 +93,7 @@ LandingPredictor::Result LandingPredictor::Predict(int tapFrame, int frames,
 
     const glm::vec3 queryHalf = to::Character::kQueryHalfExtents;
     for (int frame = 0; frame < frames; ++frame) {
+        ++steps;
         // The character's frame: a tap starts a jump only while standing.
         if (frame == tapFrame && !jumping) {
             jumping = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -73,6 +74,8 @@ class LandingPredictor {
     // looking `frames` frames ahead. After a landing, `after` (when given) is set to the state
     // the frame after it starts from: the character standing on the box, the others moved on.
     Result Predict(int tapFrame, int frames, LandingPredictor* after = nullptr) const;
+    // Frames played forward by Predict so far: the planner's work.
+    int64_t Steps() const { return steps; }
 
   private:
     static glm::vec3 MovedTo(const Mover& box, float progress);
@@ -80,6 +83,11 @@ class LandingPredictor {
     Jumper jumper;
     std::vector<Mover> boxes;
     float dt = 1.0f / 60.0f;
+    mutable int64_t steps = 0;
+    // Scratch of Read and Predict, kept so that a predictor used again allocates nothing.
+    std::vector<SceneObject*> tagged;
+    mutable std::vector<glm::vec3> at;
+    mutable std::vector<float> progress;
 };
 
 }  // namespace to

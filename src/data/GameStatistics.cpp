@@ -84,9 +84,9 @@ void GameStatistics::CalculateConsequentDays() {
     } else if (days >= 2) {
         consequentDays = 1;
     }
-    // A date in the future (the clock was set back) leaves the count as it is.
-
-    previousDay = today.Format();
+    // A date in the future means the clock was set back: the count stays, and so does the later
+    // date, or the true date at the next start would look like a gap of all the days set back.
+    previousDay = days < 0 ? previous->Format() : today.Format();
     // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
     store.SetText("previousDay", previousDay);
     store.SetInt("consequentDays", consequentDays);

@@ -43,7 +43,7 @@ constexpr SkinRow Rows[] = {
     {"c_8",           Kind::Credit,       350, ""},                 // 22
     {"c_99",          Kind::Credit,       350, ""},                 // 23
     {"c_skull",       Kind::Achievement,   -1, "games10"},          // 24
-    {"c_skeletor",    Kind::Achievement,   -1, "games100"},         // 25
+    {"c_skeleton",    Kind::Achievement,   -1, "games100"},         // 25
     {"c_wash",        Kind::Achievement,   -1, "jumps5000"},        // 26
     {"c_clock",       Kind::Achievement,   -1, "perfectjumps5000"}, // 27
     {"c_speaker",     Kind::Achievement,   -1, "ads50"},            // 28
@@ -80,7 +80,7 @@ constexpr SkinRow Rows[] = {
     {"c_handegg",     Kind::Achievement,   -1, "consequent10"},     // 59
     {"c_mummy",       Kind::Credit,       200, ""},                 // 60
     {"c_vampire",     Kind::Credit,       200, ""},                 // 61
-    {"c_batman",      Kind::Credit,       200, ""},                 // 62
+    {"c_nightbat",      Kind::Credit,       200, ""},                 // 62
 };
 // clang-format on
 

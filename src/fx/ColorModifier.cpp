@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "fx/ColorHelper.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
@@ -38,6 +39,10 @@ void ColorModifier::OnFrame() {
     if (auto* settings = GetScene().FindComponent<RenderSettings>(true)) {
         settings->ambientColor = scheme.color4;
     }
+    // The bars beside or above a window's 9:16 box take the camera's clear colour: the middle
+    // of the gradient, so they belong to the palette rather than frame the game in black.
+    if (Camera* camera = Camera::Main(GetScene()))
+        camera->clearColor = Color::Lerp(scheme.color1, scheme.color2, 0.5f);
 }
 
 }  // namespace to

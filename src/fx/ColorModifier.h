@@ -1,5 +1,6 @@
-// Drives the background gradient and the ambient light from the palette. After every scene load
-// it slides from the previous round's palette to the current one, then holds it.
+// Drives the background gradient, the ambient light and the bars around the game from the
+// palette. After every scene load it slides from the previous round's palette to the current one,
+// then holds it.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
+#include "play/Character.h"
 #include "round/Game.h"
 
 namespace to {
@@ -26,8 +27,10 @@ void ComboTracker::OnFrame() {
     const Game* g = game.Get();
     if (!g) return;
     const int combo = g->CurrentCombo();
+    const Character* hero = g->player ? g->player->GetComponent<Character>() : nullptr;
+    if (hero && hero->dead) knocked = true;
     if (Text* text = label.Get()) {
-        text->SetColor(Color{1.0f, 1.0f, 1.0f, combo > 1 ? 1.0f : 0.0f});
+        text->SetColor(Color{1.0f, 1.0f, 1.0f, combo > 1 && !knocked ? 1.0f : 0.0f});
         text->SetText("COMBO " + std::to_string(combo));
     }
 }

@@ -12,6 +12,7 @@
 #include "fx/ScoreEffects.h"
 #include "fx/Shaker.h"
 #include "fx/SquareSizer.h"
+#include "fx/SwitchIcon.h"
 #include "fx/UIColorChanger.h"
 #include "fx/UIScale.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -33,6 +34,7 @@ void RegisterFxComponents(ComponentRegistry& registry) {
     registry.Register<Shaker>();
     registry.Register<SquareSizer>();
     registry.Register<UIScale>();
+    registry.Register<SwitchIcon>();
 }
 
 }  // namespace to

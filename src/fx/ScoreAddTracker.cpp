@@ -1,5 +1,6 @@
 #include "fx/ScoreAddTracker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/Character.h"
 
 namespace to {
 
@@ -24,6 +26,8 @@ void ScoreAddTracker::OnStart() {
 
 void ScoreAddTracker::OnFrame() {
     t += GetScene().Clock().DeltaTime();
+    if (const Character* c = hero ? hero->GetComponent<Character>() : nullptr; c && c->dead)
+        t = std::max(t, 1.0f);
     Text* text = label.Get();
     if (text) text->SetEnabled(t < 1.0f);
     if (rect) rect->SetAnchoredPosition(origin + glm::vec2(0.0f, zoom.Evaluate(t)));

@@ -1,5 +1,5 @@
 // The floating points label: "+" and the points of the last landing, rising and fading for one
-// second after each landing, then hidden.
+// second after each landing, then hidden; hidden at once when the character is knocked.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -17,7 +17,7 @@ class ScoreAddTracker final : public Component {
   public:
     Curve zoom;              // rise in canvas units over t
     Curve opacity;           // label alpha over t
-    Ref<SceneObject> hero;   // kept for the scene; not read
+    Ref<SceneObject> hero;   // the character, whose knock hides the label
     float t = 1.0f;          // seconds since the last Show; 1 or more hides the label
     int points = 0;          // shown as "+points"
     glm::vec2 origin{0.0f};  // anchored position at the first frame, the bottom of the rise

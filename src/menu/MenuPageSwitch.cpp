@@ -16,6 +16,16 @@ void MenuPageSwitch::Fields(FieldVisitor& f) {
     f("drag", drag);
 }
 
+void MenuPageSwitch::OnCreate() {
+    // Only from the main menu, as a drag: never from under a panel or during a round.
+    On("MoveLeft", [this] {
+        if (mc && mc->IsInMainMenu()) MoveLeft();
+    });
+    On("MoveRight", [this] {
+        if (mc && mc->IsInMainMenu()) MoveRight();
+    });
+}
+
 void MenuPageSwitch::OnStart() {
     rt = Ref<RectTransform>(Object().GetComponent<RectTransform>());
     mc = Ref<MenuController>(Object().GetComponentInParent<MenuController>());

@@ -1,5 +1,6 @@
 // The menu's three pages side by side: moves the page container under a horizontal drag, with a
 // rubber band at the outer pages, and switches one page on a release past a fifth of the screen.
+// The page hints are buttons that send it "MoveLeft" or "MoveRight" (the way the pages move).
 #pragma once
 
 #include "platform/scene/ComponentRegistry.h"
@@ -35,6 +36,7 @@ class MenuPageSwitch final : public Component {
     int lastPageNum = 2;
 
     void Fields(FieldVisitor& f) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -5,6 +5,7 @@
 #include "audio/SoundFxHandler.h"
 #include "data/GameData.h"
 #include "fx/CharacterLook.h"
+#include "fx/Haptics.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SoundClip.h"
@@ -103,7 +104,7 @@ void Character::OnFrame() {
     }
 
     const Input* input = scene.Get<Input>();
-    if (game && game->CurrentGameState() == Game::GameState::game && input &&
+    if (game && game->CurrentGameState() == Game::GameState::game && !game->PlayHeld() && input &&
         input->AnyPressBegan() && !isJumping)
         Jump();
 
@@ -148,6 +149,7 @@ void Character::TestBoxes() {
             isJumping = false;
             const bool perfect = game && game->CurrentCombo() != 0;
             PlayRandom(perfect ? landAudios : landNoComboAudios);
+            if (perfect) Haptics::Buzz(scene, Haptics::kPerfectMs);
             CollectCoins(boxObject);
         } else if (t.Position().y <= boxObject.GetTransform().Position().y) {
             Die(boxObject.GetTransform().Position());
@@ -203,6 +205,7 @@ void Character::Die(const glm::vec3& p) {
         body->SetUseGravity(true);
     }
     PlayRandom(deathAudios);
+    Haptics::Buzz(GetScene(), Haptics::kKnockMs);
     if (CameraMover* cam = MainCameraMover(GetScene())) cam->PlayerDied();
     if (game)
         if (Spawner* spawner = game->spawner.Get()) spawner->StopSpawn();

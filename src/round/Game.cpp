@@ -10,6 +10,7 @@
 #include "play/Character.h"
 #include "play/Spawner.h"
 #include "round/RoundLog.h"
+#include "round/RoundPause.h"
 
 namespace to {
 
@@ -34,6 +35,7 @@ void Game::Fields(FieldVisitor& f) {
     f("GameCanvas", GameCanvas);
     f("Menu", Menu);
     f("retry", retry);
+    f("pause", pause);
 }
 
 void Game::OnCreate() {
@@ -129,6 +131,10 @@ void Game::ResetGame() {
     // Runs that report their rounds give the scene a log; the game itself keeps none.
     if (RoundLog* log = GetScene().Get<RoundLog>()) log->Closed(entry);
     GetScene().RequestReload();
+}
+
+bool Game::PlayHeld() const {
+    return pause && pause->Holding();
 }
 
 void Game::OnFrame() {

@@ -11,6 +11,7 @@
 
 namespace to {
 
+class RoundPause;
 class Spawner;
 
 class Game final : public Component {
@@ -27,6 +28,8 @@ class Game final : public Component {
     // Cleared when a continue is granted: a round is continued at most once.
     bool allowRetry = true;
     Ref<RetryCountdown> retry;
+    // Optional: a scene without it cannot be paused.
+    Ref<RoundPause> pause;
 
     void Fields(FieldVisitor& f) override;
 
@@ -43,6 +46,8 @@ class Game final : public Component {
     void ClearBoxes();
 
     GameState CurrentGameState() const { return currentGameState; }
+    // The round is paused or counting back in after a pause: taps are not jumps.
+    bool PlayHeld() const;
     void SetCurrentGameState(GameState state) { currentGameState = state; }
 
     // The round values live in the statistics' current round, never here, so they address the

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
+#include "menu/MenuPageSwitch.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "round/BackCloses.h"
+#include "round/RoundPause.h"
 
 namespace to {
 
@@ -32,8 +36,12 @@ void MenuController::OnCreate() {
     HideRetry();
 
     KeyValueStore& store = GameData::Store();
-    SetLabel(audioText, store.GetInt("MusicEnabled", 1) == 1 ? "MUSIC ON" : "MUSIC OFF");
-    SetLabel(soundText, store.GetInt("SoundEnabled", 1) == 1 ? "SOUND ON" : "SOUND OFF");
+    SetLabel(audioText,
+             store.GetInt(SettingsKeys::MusicEnabled, 1) == 1 ? "MUSIC ON" : "MUSIC OFF");
+    SetLabel(soundText,
+             store.GetInt(SettingsKeys::SoundEnabled, 1) == 1 ? "SOUND ON" : "SOUND OFF");
+    SetLabel(vibrationText, store.GetInt(SettingsKeys::VibrationEnabled, 1) == 1 ? "VIBRATION ON"
+                                                                                 : "VIBRATION OFF");
 
     music = MusicHandler::Find(GetScene());
     audioSource = Object().GetComponent<AudioPlayer>();
@@ -48,6 +56,7 @@ void MenuController::OnCreate() {
     On("Skip", [this] { Skip(); });
     On("ToggleMusic", [this] { ToggleMusic(); });
     On("ToggleSound", [this] { ToggleSound(); });
+    On("ToggleVibration", [this] { ToggleVibration(); });
     On("ToggleStore", [this] { ToggleStore(); });
     On("HideStore", [this] { HideStore(); });
     On("ToggleAchievement", [this] { ToggleAchievement(); });
@@ -165,8 +174,25 @@ void MenuController::UpdateHighScore(int32_t hs) {
 void MenuController::OnFrame() {
     AnimateHighScore();
     const Input* input = GetScene().Get<Input>();
-    if (input && input->BackReleased())
-        if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->MoveTaskToBack();
+    if (input && input->BackReleased()) Back();
+}
+
+void MenuController::Back() {
+    Scene& scene = GetScene();
+    if (BackCloses* window = BackCloses::Topmost(scene)) {
+        window->Close();
+        return;
+    }
+    if (RoundPause* pause = scene.FindComponent<RoundPause>(); pause && pause->InRound()) {
+        pause->Pause();
+        return;
+    }
+    if (MenuPageSwitch* pages = scene.FindComponent<MenuPageSwitch>();
+        pages && pages->Page() != MenuPageSwitch::Pages::MAIN) {
+        pages->pageNum = 1;  // positional: 0 OPTIONS, 1 MAIN, 2 CHARACTER
+        return;
+    }
+    if (AndroidBridge* android = scene.Get<AndroidBridge>()) android->MoveTaskToBack();
 }
 
 void MenuController::AnimateHighScore() {
@@ -185,6 +211,14 @@ void MenuController::ToggleMusic() {
 
 void MenuController::ToggleSound() {
     SetLabel(soundText, music && music->ToggleSoundFx() ? "SOUND ON" : "SOUND OFF");
+}
+
+void MenuController::ToggleVibration() {
+    KeyValueStore& store = GameData::Store();
+    const bool on = store.GetInt(SettingsKeys::VibrationEnabled, 1) == 0;
+    store.SetInt(SettingsKeys::VibrationEnabled, on ? 1 : 0);
+    store.Flush();
+    SetLabel(vibrationText, on ? "VIBRATION ON" : "VIBRATION OFF");
 }
 
 void MenuController::ToggleStore() {

@@ -40,6 +40,7 @@ class MenuController final : public Component {
     Ref<MusicHandler> music;
     Ref<Text> audioText;
     Ref<Text> soundText;
+    Ref<Text> vibrationText;
     Ref<SceneObject> newAchievement;
     // Shows the continue offer at creation (hidden, so it simply runs out): for trying the
     // offer's timing without losing a round.
@@ -63,6 +64,7 @@ class MenuController final : public Component {
         f("highScoreText", highScoreText);
         f("audioText", audioText);
         f("soundText", soundText);
+        f("vibrationText", vibrationText);
         f("newAchievement", newAchievement);
         f("debugRetry", debugRetry);
         f("retryBtn", retryBtn);
@@ -85,6 +87,10 @@ class MenuController final : public Component {
     bool IsInMainMenu() const { return menuSts == MenuStatus::menu; }
     void ToggleMusic();
     void ToggleSound();
+    void ToggleVibration();
+    // One press, one step back: closes the top-most shown window, pauses a round, returns to
+    // the main page, and only from there sends the game to the background.
+    void Back();
     void ToggleStore();
     void HideStore();
     // Kept for the buttons bound to them; achievements have no panel of their own.

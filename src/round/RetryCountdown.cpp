@@ -1,6 +1,7 @@
 #include "round/RetryCountdown.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/scene/Scene.h"
 
@@ -12,29 +13,45 @@ constexpr float kStepSeconds = 0.45f;
 constexpr float kAnimationSpeed = 3.0f * 0.5f;
 }  // namespace
 
-void RetryCountdown::StartCountdown(std::function<void()> callback) {
+void RetryCountdown::StartCountdown(std::function<void()> callback, Timebase base) {
     t = 0.0f;
-    routine = ContinueCountdown(std::move(callback));
+    timebase = base;
+    pending = std::move(callback);
+    routine = ContinueCountdown();
     StartRoutine(routine);
 }
 
-Routine RetryCountdown::ContinueCountdown(std::function<void()> callback) {
+std::function<void()> RetryCountdown::Cancel() {
+    routine = Routine();
+    t = 1.0f;
+    if (Text* own = Object().GetComponent<Text>()) own->SetEnabled(false);
+    return std::exchange(pending, {});
+}
+
+Routine RetryCountdown::ContinueCountdown() {
     int timer = 3;
     if (countdown) countdown->SetText(std::to_string(timer));
     while (timer > 0) {
-        co_await WaitSeconds{kStepSeconds};
+        if (timebase == Timebase::Real)
+            co_await WaitRealSeconds{kStepSeconds};
+        else
+            co_await WaitSeconds{kStepSeconds};
         --timer;
         if (countdown) countdown->SetText(std::to_string(timer));
         t = 0.0f;
     }
     // 0 is written and replaced by "GO" within the same step, so it is never drawn.
     t = 0.0f;
-    if (callback) callback();
+    // Taken out before it runs: once "GO" is due there is nothing left to give back. The
+    // callback must neither start nor cancel a countdown, which would free this routine.
+    if (std::function<void()> go = std::exchange(pending, {})) go();
     if (countdown) countdown->SetText("GO");
 }
 
 void RetryCountdown::OnFrame() {
-    t += GetScene().Clock().DeltaTime() * kAnimationSpeed;
+    const FrameClock& clock = GetScene().Clock();
+    const float dt = timebase == Timebase::Real ? clock.UnscaledDeltaTime() : clock.DeltaTime();
+    t += dt * kAnimationSpeed;
     if (Text* own = Object().GetComponent<Text>()) own->SetEnabled(t < 1.0f);
     if (!countdown) return;
     countdown->SetColor(Color{1.0f, 1.0f, 1.0f, opacity.Evaluate(t)});

@@ -1,11 +1,14 @@
 #include "round/RoundComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "round/BackCloses.h"
 #include "round/Game.h"
 #include "round/MenuCoinUpdate.h"
 #include "round/MenuController.h"
 #include "round/RetryCountdown.h"
+#include "round/RoundPause.h"
 #include "round/ScreenSleep.h"
+#include "round/TapHint.h"
 
 namespace to {
 
@@ -15,6 +18,9 @@ void RegisterRoundComponents(ComponentRegistry& registry) {
     registry.Register<RetryCountdown>();
     registry.Register<ScreenSleep>();
     registry.Register<MenuCoinUpdate>();
+    registry.Register<RoundPause>();
+    registry.Register<BackCloses>();
+    registry.Register<TapHint>();
 }
 
 }  // namespace to

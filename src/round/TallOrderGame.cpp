@@ -1,15 +1,20 @@
 #include "round/TallOrderGame.h"
 
+#include <algorithm>
+
 #include "audio/AudioComponents.h"
 #include "data/GameData.h"
+#include "data/GameSettingsSchema.h"
 #include "fx/FxComponents.h"
 #include "menu/MenuComponents.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/core/ResidentMemory.h"
 #include "platform/scene/Scene.h"
 #include "play/PlayComponents.h"
 #include "round/Game.h"
 #include "round/RoundComponents.h"
+#include "round/SceneContract.h"
 
 namespace to {
 namespace {
@@ -32,6 +37,14 @@ void TallOrderGame::RegisterComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
 }
 
+StoreSchema TallOrderGame::SettingsSchema() const {
+    return GameSettingsSchema();
+}
+
+bool TallOrderGame::CheckScene(const SceneAsset& asset, std::string* problem) const {
+    return SceneContract::Check(asset, problem);
+}
+
 void TallOrderGame::OnStart(AppServices& s) {
     services = &s;
     // Player data is built before the first scene component can ask for it, on the real store.
@@ -45,6 +58,17 @@ void TallOrderGame::OnStart(AppServices& s) {
 
 void TallOrderGame::BeforeFrame(AppServices& s) {
     if (autoPlayer) autoPlayer->BeforeFrame(*s.scene, *s.input);
+}
+
+void TallOrderGame::AfterFrame(AppServices&) {
+    size_t closed = log.Count();
+    if (closed > 0 && closed % kMemoryEveryRounds == 0 &&
+        (memory.empty() || memory.back().rounds != closed))
+        memory.push_back({closed, ResidentMemoryBytes()});
+}
+
+void TallOrderGame::OnQuit(AppServices&) {
+    memory.push_back({log.Count(), ResidentMemoryBytes()});
 }
 
 bool TallOrderGame::WantsToStop(const AppServices& s) const {
@@ -75,6 +99,26 @@ void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
         }
     }
     report["current"] = std::move(current);
+
+    // The skins owned and worn at the end; a credit skin is owned only once paid for, so their
+    // prices are what the balance lost to skins.
+    Skins& skins = GameData::Skins();
+    nlohmann::ordered_json owned = nlohmann::ordered_json::array();
+    int64_t spent = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(GameData::SkinData().size()); ++i) {
+        if (!skins.Unlocked(i)) continue;
+        owned.push_back(i);
+        if (!skins.Data(i).IsAchievement()) spent += std::max(0, skins.Data(i).Price());
+    }
+    report["skinsOwned"] = std::move(owned);
+    report["skin"] = skins.Current();
+    report["spentOnSkins"] = spent;
+
+    nlohmann::ordered_json samples = nlohmann::ordered_json::array();
+    for (const MemorySample& m : memory)
+        samples.push_back({{"rounds", m.rounds},
+                           {"residentKb", m.residentBytes < 0 ? -1 : m.residentBytes / 1024}});
+    report["memory"] = std::move(samples);
 }
 
 }  // namespace to

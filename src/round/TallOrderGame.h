@@ -1,8 +1,11 @@
-// The game as the app sees it: its components, its scene, the rounds it reports and when a
-// run with --rounds is over.
+// The game as the app sees it: its components, its scene, the rounds it reports (with the
+// process's resident memory every hundred rounds, so soak runs can see growth) and when a run
+// with --rounds is over.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "autoplay/AutoPlayer.h"
 #include "platform/app/AppDelegate.h"
@@ -14,10 +17,14 @@ class TallOrderGame final : public AppDelegate {
   public:
     void RegisterComponents(ComponentRegistry& registry) override;
     std::string DefaultScene() const override { return "scenes/game.json"; }
+    StoreSchema SettingsSchema() const override;
+    bool CheckScene(const SceneAsset& asset, std::string* problem) const override;
     void OnStart(AppServices& services) override;
     void BeforeFrame(AppServices& services) override;
+    void AfterFrame(AppServices& services) override;
     bool WantsToStop(const AppServices& services) const override;
     void WriteReport(nlohmann::ordered_json& report) const override;
+    void OnQuit(AppServices& services) override;
 
     const RoundLog& Log() const { return log; }
 
@@ -25,6 +32,13 @@ class TallOrderGame final : public AppDelegate {
     RoundLog log;
     std::unique_ptr<AutoPlayer> autoPlayer;  // with --autoplay
     const AppServices* services = nullptr;
+
+    static constexpr size_t kMemoryEveryRounds = 100;
+    struct MemorySample {
+        size_t rounds;
+        int64_t residentBytes;
+    };
+    std::vector<MemorySample> memory;  // at every hundredth closed round, then at the end
 };
 
 }  // namespace to

@@ -171,6 +171,8 @@ TEST_F(MusicHandlerTest, TheSoundSwitchSilencesPresentAndLaterObjectsAndIsStored
     EXPECT_EQ(store.GetInt("SoundEnabled", -1), 0);
     EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_FALSE(present.SoundFXEnabled());
+    // Hidden now and shown later (the in-round interface while the switch is in the menu).
+    EXPECT_FALSE(scene->Find("Hidden")->GetComponent<SoundFxHandler>()->SoundFXEnabled());
     // Created later (a coin, the next scene load): read from the store.
     SoundFxHandler& later = scene->CreateObject("Coin").AddComponent<SoundFxHandler>();
     EXPECT_FALSE(later.SoundFXEnabled());
@@ -182,6 +184,34 @@ TEST_F(MusicHandlerTest, TheSoundSwitchSilencesPresentAndLaterObjectsAndIsStored
     EXPECT_TRUE(Handler(*scene).ToggleSoundFx());
     EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1);
     EXPECT_TRUE(scene->Find("Effects")->GetComponent<SoundFxHandler>()->SoundFXEnabled());
+}
+
+TEST_F(MusicHandlerTest, AHoldStopsTheMusicWhereItIsWhateverTheSwitchDoes) {
+    auto scene = Open();
+    MusicHandler& music = Handler(*scene);
+    Step(*scene, 60);
+    ASSERT_TRUE(audio.IsMusicPlaying());
+    const double at = audio.MusicPosition();
+    music.SetHeld(true);
+    Step(*scene, 120);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_DOUBLE_EQ(audio.MusicPosition(), at);
+    // Switched off and on again while held: still silent, and the switch is stored as on.
+    music.ToggleMusic();
+    music.ToggleMusic();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 1);
+
+    music.SetHeld(false);
+    Step(*scene, 30);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_NEAR(audio.MusicPosition(), at + 0.5, 0.02) << "plays on from where it was held";
+    // Let go with the switch off: stays silent.
+    music.ToggleMusic();
+    music.SetHeld(true);
+    music.SetHeld(false);
+    Step(*scene);
+    EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
 TEST_F(MusicHandlerTest, BothSwitchesSurviveARestart) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,9 +54,9 @@ class Played {
                 }
             }
         }
-        world.ads.Update(TestWorld::kDt);
-        world.GetScene().Frame(TestWorld::kDt);
-        world.audio.Update(TestWorld::kDt);
+        world.ads.Update(dt);
+        world.GetScene().Frame(dt);
+        world.audio.Update(dt);
         ++frames;
         if (const Character* c = Hero(); c && c->dead) died = true;
     }
@@ -72,6 +73,7 @@ class Played {
 
     TestWorld world;
     AutoPlayer player;
+    float dt = TestWorld::kDt;
     bool loaded = false;
     bool died = false;
     int frames = 0;
@@ -98,6 +100,32 @@ TEST(AutoPlayerTest, AtFullSkillItStartsARoundAndLandsARunOfBoxesMostlyPerfectly
     // Finger taps, beside the banner that covers the middle of the screen.
     EXPECT_EQ(p.pointerTaps, p.TheGame().Jumps());
     EXPECT_EQ(p.tapsOnInterface, 0);
+}
+
+// A run with a fine frame delta (--dt 0.0001) once planned every frame of the look-ahead at
+// that delta: each plan cost the square of the frame rate, and a single frame took seconds.
+TEST(AutoPlayerTest, AFineFrameDeltaCostsThePlannerNoMoreAndItStillLandsBoxes) {
+    struct Run {
+        int jumps = 0;
+        int64_t stepsPerJump = 0;
+    };
+    const auto play = [](float dt) {
+        Played p(1.0f, 3);
+        p.dt = dt;
+        const int perSecond = static_cast<int>(std::lround(1.0f / dt));
+        EXPECT_TRUE(p.RunUntil([&] { return p.InRound(); }, 5 * perSecond));
+        p.RunUntil([&] { return p.died; }, 12 * perSecond);
+        EXPECT_FALSE(p.died) << "at a frame delta of " << dt;
+        Run r;
+        r.jumps = p.TheGame().Jumps();
+        r.stepsPerJump = p.player.PlanSteps() / std::max(1, r.jumps);
+        return r;
+    };
+    const Run coarse = play(TestWorld::kDt), fine = play(TestWorld::kDt / 10);
+    EXPECT_GE(coarse.jumps, 5);
+    EXPECT_GE(fine.jumps, coarse.jumps - 2);
+    EXPECT_LE(fine.stepsPerJump, 2 * coarse.stepsPerJump)
+        << coarse.stepsPerJump << " planner steps a jump at 1/60 s";
 }
 
 // The real scene's tuning decides whether a box can be landed, and landed perfectly, at all.

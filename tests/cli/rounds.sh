@@ -22,14 +22,14 @@ run b --autoplay --rounds 20 --seed 7
 run perfect --autoplay=1 --frames 36000 --seed 3
 # A weak player mostly skips the offer, so forced videos come due.
 run weak --autoplay=0.2 --rounds 10 --seed 11
+# Between rounds the player goes shopping on the skin list now and then.
+run shop --autoplay --rounds 40 --seed 5
 
-for name in a weak; do
-  sqlite3 "$work/$name/settings.db" 'select key, typeof(value), value from settings' \
-    >"$work/$name.db" || fail=1
-done
-python3 - "$work" "$day_before" "$(date +%m/%d/%Y)" <<'PY' || fail=1
+python3 - "$work" "$(dirname "$0")/../../scripts" "$day_before" "$(date +%m/%d/%Y)" <<'PY' || fail=1
 import json, sys
-work, days = sys.argv[1], set(sys.argv[2:])
+work, scripts, days = sys.argv[1], sys.argv[2], set(sys.argv[3:])
+sys.path.insert(0, scripts)
+from progress_agrees import disagreements, saved_values
 problems = []
 def expect(what, got, want):
     if got != want:
@@ -37,47 +37,18 @@ def expect(what, got, want):
 
 def agrees(name, count):
     """The saved progress of run `name` is the sum of its reported rounds."""
-    rounds = json.load(open(f"{work}/{name}.json"))["rounds"]
-    db = {}
-    for line in open(f"{work}/{name}.db"):
-        key, kind, value = line.rstrip("\n").split("|", 2)
-        db[key] = (kind, value)
-    expect(f"{name}: closed rounds", len(rounds), count)
-    ints = {k: int(v) for k, (t, v) in db.items() if t == "integer"}
-    expect(f"{name}: timesPlayed", ints.get("timesPlayed"), count)
-    expect(f"{name}: highscore", ints.get("highscore"), max(r["score"] for r in rounds))
-    for key, field in (("jumps", "jumps"), ("perfectJumps", "perfectJumps"),
-                       ("lifetimeCredits", "credits")):
-        expect(f"{name}: {key}", ints.get(key), sum(r[field] for r in rounds))
-    expect(f"{name}: bestCombo", ints.get("bestCombo"), max(r["bestCombo"] for r in rounds))
-    expect(f"{name}: highestStack", ints.get("highestStack"), max(r["stack"] for r in rounds))
-    expect(f"{name}: credits", ints.get("credits"), min(99999, sum(r["credits"] for r in rounds)))
-    # Every continue watched a rewarded video; every forced video but one asked for by the
-    # last round was answered before a later round saved the count.
-    forced = sum(r["forcedAd"] for r in rounds[:-1])
-    expect(f"{name}: timesWatchedAd", ints.get("timesWatchedAd"),
-           sum(r["continued"] for r in rounds) + forced)
-    expect(f"{name}: consequentDays", ints.get("consequentDays"), 1)
-    kind, day = db.get("previousDay", (None, None))
-    expect(f"{name}: previousDay type", kind, "text")
-    if day not in days:
-        problems.append(f"{name}: previousDay {day!r} is not today ({sorted(days)})")
-    # Forced videos: every fifth round closed without a continue; a continue restarts the count.
-    left = 5
-    for i, r in enumerate(rounds):
-        if r["continued"]:
-            left, due = 5, False
-        else:
-            left -= 1
-            due = left <= 0
-            if due:
-                left = 5
-        expect(f"{name}: round {i + 1} forcedAd", r["forcedAd"], due)
-    return rounds
+    report = json.load(open(f"{work}/{name}.json"))
+    problems.extend(disagreements(name, report, saved_values(f"{work}/{name}/settings.db"),
+                                  count, days))
+    return report["rounds"]
 
 rounds = agrees("a", 20)
 expect("same rounds on the same seed", json.load(open(f"{work}/b.json"))["rounds"], rounds)
 weak = agrees("weak", 10)
+shop = json.load(open(f"{work}/shop.json"))
+agrees("shop", 40)
+if len(shop["skinsOwned"]) < 2 or shop["spentOnSkins"] <= 0:
+    problems.append(f"the shopping run bought no skin: {shop['skinsOwned']}")
 if not any(r["forcedAd"] for r in weak):
     problems.append("the weak player's run asked for no forced video")
 p = json.load(open(f"{work}/perfect.json"))

@@ -6,10 +6,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-# expect CODE LINES ARGS...: exit code and number of stderr lines
+# expect CODE LINES ARGS...: exit code and number of stderr lines; a run that hangs fails
 expect() {
   local code=$1 lines=$2; shift 2
-  "$bin" "$@" >"$work/out" 2>"$work/err"
+  timeout 60 "$bin" "$@" >"$work/out" 2>"$work/err"
   local got=$?
   local n
   n=$(grep -vc '^tallorder: \(info\|debug\|warning\):' "$work/err")
@@ -48,5 +48,52 @@ for f in syntax type field ref; do
   grep -q "$work/$f.json: /" "$work/err" || { echo "FAIL: $f: no file and path"; cat "$work/err"; fail=1; }
 done
 expect 2 1 --headless --frames 1 --data-dir "$work/d" --scene "$work/missing.json"
+# A scene that parses but that the game cannot play is refused at load, not logged in play.
+scene=${TALLORDER_ASSETS:-assets}/scenes/game.json
+sed 's/"name": "MenuCoin"/"name": "Coins"/' "$scene" >"$work/nocoin.json"
+sed '/"box": "\$Box",/d' "$scene" >"$work/nobox.json"
+for f in nocoin nobox; do
+  expect 2 1 --headless --frames 1 --data-dir "$work/d" --scene "$work/$f.json"
+  grep -q "$work/$f.json: /" "$work/err" || { echo "FAIL: $f: no file and place"; cat "$work/err"; fail=1; }
+done
+# A pipe would block the game and a folder is no scene; each is one line naming what it is.
+mkfifo "$work/fifo"
+expect 2 1 --headless --frames 1 --data-dir "$work/d" --scene "$work/fifo"
+grep -q "$work/fifo: not a regular file" "$work/err" || { echo "FAIL: fifo: $(cat "$work/err")"; fail=1; }
+expect 2 1 --headless --frames 1 --data-dir "$work/d" --scene "$work"
+grep -q "$work: is a folder" "$work/err" || { echo "FAIL: folder: $(cat "$work/err")"; fail=1; }
+# Nobody plays the rounds of a run without the built-in player, so it would never end.
+expect 2 1 --headless --rounds 1 --data-dir "$work/d"
+grep -q -- "--rounds needs --autoplay" "$work/err" || { echo "FAIL: --rounds: $(cat "$work/err")"; fail=1; }
+
+# Outputs are written whole or not at all, and never over what the game keeps.
+errors() { grep -vc '^tallorder: \(info\|debug\|warning\):' "$work/err"; }
+"$bin" --headless --frames 5 --data-dir "$work/d" --report - >/dev/full 2>"$work/err"
+got=$?
+if [[ $got -ne 1 || $(errors) -ne 1 ]]; then
+  echo "FAIL: --report - on a full standard output -> exit $got (want 1), want one error line:"
+  cat "$work/err"; fail=1
+fi
+cp "$work/d/settings.db" "$work/settings.before"
+expect 2 1 --headless --frames 5 --data-dir "$work/d" --report "$work/d/settings.db"
+cmp -s "$work/d/settings.db" "$work/settings.before" || { echo "FAIL: --report wrote over settings.db"; fail=1; }
+expect 2 1 --headless --frames 5 --data-dir "$work/d" --report "$work"
+expect 1 1 --headless --frames 5 --data-dir "$work/d" --report "$work/no/such/folder/r.json"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+if "$bin" --frames 2 --data-dir "$work/d" --screenshot "$work/shot.png" 2>"$work/err"; then
+  cp "$work/shot.png" "$work/shot.before"
+  # A file size limit stands in for a full disk: the write fails part way.
+  ( trap '' XFSZ; ulimit -f 24; exec "$bin" --frames 2 --data-dir "$work/d" --screenshot "$work/shot.png" ) \
+    >/dev/null 2>"$work/err"
+  got=$?
+  if [[ $got -ne 1 || $(errors) -ne 1 ]]; then
+    echo "FAIL: screenshot past the file size limit -> exit $got (want 1), want one error line:"
+    cat "$work/err"; fail=1
+  fi
+  cmp -s "$work/shot.png" "$work/shot.before" || { echo "FAIL: a failed screenshot replaced the old one"; fail=1; }
+  ls "$work"/shot.png.tmp* >/dev/null 2>&1 && { echo "FAIL: a failed screenshot left its temporary file"; fail=1; }
+else
+  echo "note: no GL context here, screenshot writes not checked: $(head -1 "$work/err")"
+fi
 
 exit $fail

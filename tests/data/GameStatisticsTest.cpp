@@ -186,6 +186,7 @@ struct DayCase {
     std::optional<int32_t> consequentDays;
     LocalDateTime now;
     int32_t expected;
+    const char* storedDay = nullptr;  // the date kept afterwards; nullptr: today's
 };
 
 class DayCountTest : public GameStatisticsTest, public ::testing::WithParamInterface<DayCase> {};
@@ -203,11 +204,12 @@ TEST_P(DayCountTest, CountsCalendarDays) {
     clock.now = c.now;
     char today[16];
     std::snprintf(today, sizeof today, "%02d/%02d/%04d", c.now.month, c.now.day, c.now.year);
+    const std::string kept = c.storedDay ? c.storedDay : today;
 
     GameStatistics stats = Start();
     EXPECT_EQ(stats.ConsequentDays(), c.expected) << c.what;
-    EXPECT_EQ(stats.PreviousDay(), today) << c.what;
-    EXPECT_EQ(store.GetText("previousDay"), std::string(today)) << c.what;
+    EXPECT_EQ(stats.PreviousDay(), kept) << c.what;
+    EXPECT_EQ(store.GetText("previousDay"), kept) << c.what;
     EXPECT_EQ(store.GetInt("consequentDays"), c.expected) << c.what;
     EXPECT_EQ(store.FlushCount(), 0) << c.what;
 }
@@ -230,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LocalDateTime{2026, 3, 15, 0, 0, 1}, 5},
         DayCase{"one day missed", Text("03/13/2026"), 4, March15, 1},
         DayCase{"years missed", Text("01/01/2020"), 9, March15, 1},
-        DayCase{"date in the future", Text("03/20/2026"), 4, March15, 4},
+        DayCase{"date in the future", Text("03/20/2026"), 4, March15, 4, "03/20/2026"},
         DayCase{"month 13", Text("13/01/2026"), 4, March15, 5},
         DayCase{"February 30", Text("02/30/2026"), 4, March15, 5},
         DayCase{"no leading zeros", Text("2/3/2026"), 4, March15, 5},
@@ -264,6 +266,27 @@ TEST_F(GameStatisticsTest, ThreeDaysThenAMissedDay) {
     EXPECT_EQ(counts[1], 2);
     EXPECT_EQ(counts[2], 3);
     EXPECT_EQ(counts[3], 1);
+}
+
+// A clock set back for one start must not cost the run: the true date afterwards still follows
+// on from the last day the game saw.
+TEST_F(GameStatisticsTest, ClockSetBackOnceKeepsTheRun) {
+    const LocalDateTime starts[3] = {
+        {2026, 3, 15, 10, 0, 0}, {2025, 3, 15, 10, 0, 0}, {2026, 3, 16, 10, 0, 0}};
+    int32_t counts[3];
+    std::string stored[3];
+    store.SetText("previousDay", "03/14/2026");
+    store.SetInt("consequentDays", 4);
+    for (int i = 0; i < 3; ++i) {
+        clock.now = starts[i];
+        counts[i] = Start().ConsequentDays();
+        stored[i] = store.GetText("previousDay").value_or("");
+    }
+    EXPECT_EQ(counts[0], 5);
+    EXPECT_EQ(counts[1], 5);
+    EXPECT_EQ(counts[2], 6);
+    EXPECT_EQ(stored[1], "03/15/2026");
+    EXPECT_EQ(stored[2], "03/16/2026");
 }
 
 }  // namespace

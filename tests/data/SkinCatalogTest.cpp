@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{50, "c_blackcat", 100, ""}, RowCase{53, "c_samurai", -1, "combo50"},
                       RowCase{56, "c_volleyball", 200, ""},
                       RowCase{59, "c_handegg", -1, "consequent10"},
-                      RowCase{62, "c_batman", 200, ""}));
+                      RowCase{62, "c_nightbat", 200, ""}));
 
 }  // namespace
 }  // namespace to

@@ -6,6 +6,7 @@
 #include "fx/ComboTracker.h"
 #include "fx/ScoreAddTracker.h"
 #include "fx/ScoreEffects.h"
+#include "play/Character.h"
 
 namespace to {
 namespace {
@@ -106,6 +107,39 @@ TEST_F(ScoreFeedbackTest, ComboLabelShowsFromTwoOnAndPopsOnEveryLanding) {
     Step(2, 0.25f);
     EXPECT_EQ(loose.GetTransform().LocalScale(), glm::vec3(1.5f));
     EXPECT_EQ(Label(loose).GetText(), "");
+}
+
+TEST_F(ScoreFeedbackTest, AKnockHidesBothLabelsUntilTheNextLanding) {
+    ScoreAddTracker& points = MakePoints();
+    ComboTracker& combo = MakeCombo();
+    // Only the knock flag of the character is read; it is attached without its hooks.
+    SceneObject& hero = scene.CreateObject("Hero");
+    Character& character =
+        static_cast<Character&>(hero.Attach(std::make_unique<Character>(), false));
+    RoundValues().player = hero;
+    points.hero = hero;
+    RoundValues().SetCurrentCombo(4);
+    points.Show(5);
+    combo.Show(ComboTracker::Success::PERFECT);
+    Step(1, 0.1f);
+    EXPECT_TRUE(Label(points).Enabled());
+    EXPECT_EQ(Label(combo).color.a, 1.0f);
+
+    character.dead = true;
+    Step(1, 0.1f);
+    EXPECT_FALSE(Label(points).Enabled()) << "the points of the last landing go with the knock";
+    EXPECT_EQ(Label(combo).color.a, 0.0f);
+    // Put back on the stack for a continued round (the offer, then the countdown): the combo
+    // still runs, but its label waits for a landing.
+    character.dead = false;
+    Step(30, 0.1f);
+    EXPECT_EQ(Label(combo).color.a, 0.0f);
+    EXPECT_FALSE(Label(points).Enabled());
+    combo.Show(ComboTracker::Success::PERFECT);
+    points.Show(2);
+    Step(1, 0.1f);
+    EXPECT_EQ(Label(combo).color.a, 1.0f);
+    EXPECT_TRUE(Label(points).Enabled());
 }
 
 TEST_F(ScoreFeedbackTest, ShowStartsBothLabels) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ class RetryCountdownTest : public ::testing::Test {
         countdown->opacity.AddKey(1.0f, 0.0f, -1.0f, -1.0f);
     }
 
-    void Start() {
-        countdown->StartCountdown([this] {
-            ++calls;
-            callbackTime = scene.ScaledTime();
-            textAtCallback = label->GetText();
-        });
+    void Start(RetryCountdown::Timebase base = RetryCountdown::Timebase::Game) {
+        countdown->StartCountdown(
+            [this] {
+                ++calls;
+                callbackTime = scene.ScaledTime();
+                textAtCallback = label->GetText();
+            },
+            base);
     }
     // Steps frames, recording the text after each.
     void Step(int frames) {
@@ -118,6 +121,41 @@ TEST_F(RetryCountdownTest, APausedClockHoldsTheCountdown) {
     scene.Clock().SetTimeScale(1.0f);
     Step(81);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RetryCountdownTest, OnRealTimeItCountsAPausedGameBackIn) {
+    scene.Clock().SetTimeScale(0.0f);
+    Start(RetryCountdown::Timebase::Real);
+    Step(26);
+    EXPECT_EQ(label->GetText(), "3");
+    EXPECT_GT(countdown->t, 0.6f) << "the label animates on real time as well";
+    Step(55);
+    EXPECT_EQ(label->GetText(), "GO");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene.ScaledTime(), 0.0) << "no game time passed";
+}
+
+TEST_F(RetryCountdownTest, ACancelledCountdownHidesAndGivesItsCallbackBack) {
+    Step(1);
+    Start();
+    Step(30);
+    ASSERT_EQ(label->GetText(), "2");
+    ASSERT_TRUE(countdown->Counting());
+    std::function<void()> pending = countdown->Cancel();
+    EXPECT_FALSE(countdown->Counting());
+    EXPECT_FALSE(label->Enabled());
+    Step(120);
+    EXPECT_EQ(calls, 0) << "a cancelled countdown never calls back by itself";
+    EXPECT_FALSE(label->Enabled());
+    ASSERT_TRUE(pending);
+    pending();
+    EXPECT_EQ(calls, 1);
+
+    // Once "GO" was reached there is nothing left to give back.
+    Start();
+    Step(81);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(countdown->Cancel());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "autoplay/AutoPlayer.h"
 #include "data/GameData.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
@@ -58,10 +59,23 @@ void TestWorld::Step(int frames) {
             keyTapPending = false;
         }
         if (beforeFrame) beforeFrame(GetScene(), input);
-        ads.Update(kDt);
-        GetScene().Frame(kDt);
-        audio.Update(kDt);
+        RunFrame();
     }
+}
+
+void TestWorld::RunFrame() {
+    ads.Update(kDt);
+    GetScene().Frame(kDt);
+    audio.Update(kDt);
+}
+
+bool TestWorld::AutoPlayUntil(float skill, uint64_t seed, const std::function<bool()>& done,
+                              int maxFrames) {
+    AutoPlayer player(skill, seed);
+    beforeFrame = [&](Scene& s, Input& in) { player.BeforeFrame(s, in); };
+    const bool held = StepUntil(done, maxFrames);
+    beforeFrame = nullptr;
+    return held;
 }
 
 void TestWorld::Tap() {
@@ -72,11 +86,28 @@ void TestWorld::Tap() {
 void TestWorld::Press(glm::vec2 at) {
     input.BeginFrame();
     input.PressPrimary(at);
-    ads.Update(kDt);
-    GetScene().Frame(kDt);
-    audio.Update(kDt);
+    RunFrame();
     releasePending = true;
     releaseAt = at;
+}
+
+void TestWorld::TapAt(glm::vec2 at) {
+    Press(at);
+    Step();
+}
+
+void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int steps, int hold) {
+    Press(from);
+    releasePending = false;
+    for (int i = 1; i <= steps; ++i) {
+        input.BeginFrame();
+        input.MovePointer(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        RunFrame();
+    }
+    Step(hold);
+    releasePending = true;
+    releaseAt = to;
+    Step();
 }
 
 bool TestWorld::Click(std::string_view message) {
@@ -86,9 +117,13 @@ bool TestWorld::Click(std::string_view message) {
     auto* rect = button->Object().GetComponent<RectTransform>();
     if (!rect) return false;
     auto r = rect->ScreenRect();
-    Press(glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
-    Step();
+    ClickAt(glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
     return true;
+}
+
+void TestWorld::ClickAt(glm::vec2 at) {
+    Press(at);
+    Step();
 }
 
 }  // namespace to

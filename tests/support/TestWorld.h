@@ -53,11 +53,24 @@ class TestWorld {
         return done();
     }
 
+    // The built-in player (--autoplay) of this skill and seed plays until `done()` holds or
+    // `maxFrames` ran; true when it held. Any beforeFrame hook is replaced and cleared after.
+    bool AutoPlayUntil(float skill, uint64_t seed, const std::function<bool()>& done,
+                       int maxFrames);
+
     // A tap away from the interface (a key press): the character jumps on it in a round.
     void Tap();
     // Presses and releases the pointer on the centre of the active button that sends
     // `message`, as a finger would; false when no such button is on screen.
     bool Click(std::string_view message);
+    // Presses and releases the pointer at `at` (pixels, origin top left).
+    void ClickAt(glm::vec2 at);
+
+    // A finger tap at a pixel: pressed for one frame, released there in the next.
+    void TapAt(glm::vec2 at);
+    // A finger pressed at `from`, moved to `to` over `steps` frames, held still for `hold`
+    // frames and lifted there (a hold lets a list come to rest under the finger).
+    void Drag(glm::vec2 from, glm::vec2 to, int steps = 8, int hold = 0);
 
     Scene& GetScene() { return world.GetScene(); }
 
@@ -77,6 +90,8 @@ class TestWorld {
 
   private:
     void Press(glm::vec2 at);
+    // The app's frame after the input is set: the ad service's answers, the scene, the audio.
+    void RunFrame();
 
     bool releasePending = false;
     bool keyTapPending = false;

@@ -1,11 +1,13 @@
-// Collects sounds, music and textures and puts them on disk.
+// Collects sounds, music, textures and font atlases and puts them on disk.
 #include "AssetGenerator.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "FontAtlases.h"
 #include "MusicTracks.h"
+#include "OggFile.h"
 #include "SkinTextures.h"
 #include "SoundEffects.h"
 #include "SpriteTextures.h"
@@ -30,7 +32,12 @@ bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error) {
         out.push_back({"Sounds/" + s.name + ".wav", EncodeWav(s.samples, s.sampleRate)});
     }
     for (const NamedSound& s : MakeMusicTracks()) {
-        out.push_back({"Sounds/" + s.name + ".wav", EncodeWav(s.samples, s.sampleRate)});
+        std::vector<uint8_t> ogg = EncodeOgg(s.samples, s.sampleRate);
+        if (ogg.empty()) {
+            error = "could not encode the music track " + s.name;
+            return false;
+        }
+        out.push_back({"Sounds/" + s.name + ".ogg", std::move(ogg)});
     }
     std::vector<NamedImage> images;
     if (!PaintCharacterTextures(images, error)) return false;
@@ -43,7 +50,7 @@ bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error) {
         }
         out.push_back({"Textures/" + image.name + ".png", std::move(png)});
     }
-    return true;
+    return BakeFontAtlases(TALLORDER_FONT_FILE, "DejaVuSans-Bold", out, error);
 }
 
 bool WriteAssets(const std::filesystem::path& root, const std::vector<GeneratedFile>& files,

@@ -1,5 +1,5 @@
 // Produces every generated asset in memory and writes them under an assets folder:
-// Sounds/<clip>.wav and Textures/<name>.png.
+// Sounds/<clip>.wav, Textures/<name>.png and the Fonts/ glyph atlases.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ struct GeneratedFile {
     std::vector<uint8_t> bytes;
 };
 
-// Everything, in a fixed order. Fails with a message when a texture has no design.
+// Everything, in a fixed order. Fails with a message when a texture has no design or the font
+// cannot be baked.
 bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error);
 
 // Writes each file through a temporary name and a rename, so a reader never sees half a file,

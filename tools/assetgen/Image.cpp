@@ -67,6 +67,10 @@ void Image::FillShape(const std::function<bool(float, float)>& inside, Rgba c) {
 }
 
 std::vector<uint8_t> Image::EncodePng() const {
+    return EncodePng(width, height, 4, pixels.data());
+}
+
+std::vector<uint8_t> Image::EncodePng(int width, int height, int channels, const uint8_t* pixels) {
     std::vector<uint8_t> out;
     auto append = [](void* context, void* data, int size) {
         auto* bytes = static_cast<std::vector<uint8_t>*>(context);
@@ -76,7 +80,7 @@ std::vector<uint8_t> Image::EncodePng() const {
     // stb keeps these two knobs as library globals; pin them before every write.
     stbi_write_png_compression_level = 8;
     stbi_write_force_png_filter = -1;
-    stbi_write_png_to_func(append, &out, width, height, 4, pixels.data(), width * 4);
+    stbi_write_png_to_func(append, &out, width, height, channels, pixels, width * channels);
     return out;
 }
 

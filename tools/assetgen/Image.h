@@ -30,6 +30,9 @@ class Image {
     // Row-major RGBA bytes, top row first.
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     std::vector<uint8_t> EncodePng() const;
+    // Rows of `channels` bytes a pixel (1: grey, 4: RGBA), top row first.
+    static std::vector<uint8_t> EncodePng(int width, int height, int channels,
+                                          const uint8_t* pixels);
 
   private:
     int width;

@@ -1,5 +1,6 @@
-// The menu and round music: two loops of the same length, tempo, key and chords, so the game
-// can switch between them at the same playback position.
+// The menu and round music: two loops of the same length, tempo, key, form and chords, so the
+// game can switch between them at the same playback position. Each runs through four sections
+// of eight bars (a theme, a second theme, the theme varied, a quiet bridge) before it repeats.
 #pragma once
 
 #include "SoundEffects.h"
@@ -7,12 +8,14 @@
 namespace to::assetgen {
 
 inline constexpr int kMusicSampleRate = 22050;
-inline constexpr int kMusicBars = 8;
+inline constexpr int kMusicSectionBars = 8;
+inline constexpr int kMusicSections = 4;
+inline constexpr int kMusicBars = kMusicSectionBars * kMusicSections;
 inline constexpr int kMusicBeatsPerMinute = 120;
-// 8 bars of 4 beats at 120 beats a minute: exactly 16 s.
+// 32 bars of 4 beats at 120 beats a minute: exactly 64 s.
 inline constexpr int kMusicSamples = kMusicSampleRate * 60 / kMusicBeatsPerMinute * 4 * kMusicBars;
 
-// music_menu and music_game.
+// music_menu and music_game, as samples; writing them out is the caller's.
 std::vector<NamedSound> MakeMusicTracks();
 
 }  // namespace to::assetgen

@@ -77,35 +77,33 @@ void Robber(SkinCanvas& s) {
 }
 
 void Hero(SkinCanvas& s) {
+    // A hero of our own: a teal flight suit with an orange sash, goggles and a scarf; no cape,
+    // no trunks and no chest emblem.
+    const Rgba suit = Hex(0x1f9e8c), orange = Hex(0xff8a2a), frame = Hex(0x3b2a20);
     Person p;
-    p.hair = Hex(0x1a1a2a);
-    p.shirt = p.sleeve = Hex(0x2f5fd8);
-    p.hand = Hex(0xd8263a);
-    p.pants = Hex(0x2f5fd8);
-    p.shoes = Hex(0xd8263a);
+    p.hair = Hex(0x7a3b1e);
+    p.shirt = p.sleeve = suit;
+    p.hand = orange;
+    p.pants = Darker(suit, 20);
+    p.shoes = orange;
     p.shoeRows = 4;
     PaintPerson(s, p);
-    const Rgba red = Hex(0xd8263a), yellow = Hex(0xffd23f), mask = Hex(0x1f3c8c);
+    // Goggles pushed up on the forehead, their strap round the head.
+    s.Band(Net::Head, 3, 2, frame);
     Area f = s.Front(Net::Head);
-    f.Rect(1, 5, 14, 3, mask);
-    f.Rect(3, 6, 3, 1, kWhite);
-    f.Rect(10, 6, 3, 1, kWhite);
-    s.Band(Net::Head, 5, 3, mask);
-    s.Back(Net::Head).Rect(0, 5, 16, 3, p.hair);
-    // Cape over the shoulders and down the back.
-    s.Top(Net::Body).Fill(red);
-    s.Back(Net::Body).Fill(red);
-    s.Back(Net::Body).Grain(5, 9);
-    Area ring = s.Ring(Net::Body);
-    ring.Rect(0, 0, 2, 14, red);
-    ring.Rect(26, 0, 2, 14, red);
-    // Lightning bolt on a round badge, belt and trunks.
-    Area b = s.Front(Net::Body);
-    b.Ellipse(6, 4.5f, 4, 4, yellow);
-    b.Stamp(4, 1, {"..##", ".##.", "####", ".##.", "##..", "#..."}, red);
-    s.Band(Net::Body, 10, 1, yellow);
-    s.Ring(Net::Body).Rect(0, 11, 28, 3, red);
-    b.Rect(0, 11, 12, 3, red);
+    f.Rect(3, 2, 4, 4, frame);
+    f.Rect(9, 2, 4, 4, frame);
+    f.Rect(4, 3, 2, 2, Hex(0x9fe8ff));
+    f.Rect(10, 3, 2, 2, Hex(0x9fe8ff));
+    // The sash from the left shoulder to the right hip, front and back.
+    for (Area b : {s.Front(Net::Body), s.Back(Net::Body)}) {
+        b.Line(0, 0, 11, 11, orange);
+        b.Line(1, 0, 11, 10, orange);
+    }
+    // A scarf at the neck with a short tail down the back.
+    s.Band(Net::Body, 0, 2, Hex(0xf4e3b0));
+    s.Back(Net::Body).Rect(7, 2, 3, 5, Hex(0xf4e3b0));
+    s.Band(Net::Leg, 5, 1, Darker(suit, 40));
 }
 
 void Shinobi(SkinCanvas& s) {
@@ -314,46 +312,31 @@ void Vampire(SkinCanvas& s) {
     s.Ring(Net::Head).Rect(28, 12, 12, 2, red);
 }
 
-// A bat flying with wings spread, 12 x 6.
-void BatShape(Area a, int x, int y, Rgba c) {
-    a.Stamp(x, y,
-            {"#....##....#", "##..####..##", "############", ".##########.", "..###..###..",
-             "...#....#..."},
-            c);
-}
-
-void Batman(SkinCanvas& s) {
-    const Rgba suit = Hex(0x565b6e), cowl = Hex(0x23252f), belt = Hex(0xf2c230);
-    Person p;
-    p.hair = cowl;
-    p.shirt = p.sleeve = suit;
-    p.hand = cowl;
-    p.pants = suit;
-    p.shoes = cowl;
-    p.shoeRows = 4;
-    p.face = false;
-    PaintPerson(s, p);
-    s.Fill(Net::Head, cowl);
+void NightBat(SkinCanvas& s) {
+    // A night bat of our own: purple fur, a pale belly, round ears, fangs and wing membranes
+    // under the arms.
+    const Rgba fur = Hex(0x5b3a8c), belly = Hex(0xc9b3e8), wing = Hex(0x2e1d4a);
+    PaintAll(s, fur, 6, 62);
+    Paws(s, Darker(fur, 25), 2, Darker(fur, 25), 2);
+    s.Front(Net::Body).Ellipse(6, 7, 4, 5, belly);
     Area f = s.Front(Net::Head);
-    f.Rect(3, 9, 10, 5, kSkin);
-    f.Rect(2, 10, 12, 4, kSkin);
-    f.HLine(6, 9, 12, kMouth);
-    f.Stamp(3, 6, {"###....###"}, kWhite);
-    f.Stamp(2, 5, {"##..........##"}, Hex(0x35384a));
-    // Pointed ears on the top edge.
-    f.Stamp(1, 0, {"##..........##", "###........###"}, Hex(0x0e0f14));
-    s.Top(Net::Head).Stamp(1, 8,
-                           {"##..........##", "###........###", "###........###", "##..........##"},
-                           Hex(0x0e0f14));
-    BatShape(s.Front(Net::Body), 0, 3, Hex(0x121318));
-    s.Band(Net::Body, 10, 2, belt);
-    s.Front(Net::Body).Rect(5, 10, 2, 2, Hex(0xb08a10));
-    // Cape down the back, scalloped at the hem.
-    Area back = s.Back(Net::Body);
-    back.Fill(cowl);
-    s.Back(Net::Leg).Fill(cowl);
-    s.Back(Net::Leg).Stamp(0, 8, {"#.#.#.", "#...#."}, suit);
-    s.Band(Net::Arm, 6, 1, Hex(0x121318));
+    f.Ellipse(8, 10, 6, 4, Lighter(fur, 25));
+    WhiteEyes(f, 7, Hex(0xffd23f));
+    f.HLine(6, 9, 12, kInk);
+    f.Px(6, 13, kWhite);
+    f.Px(9, 13, kWhite);
+    // Round ears on top of the head.
+    Area top = s.Top(Net::Head);
+    top.Ellipse(3.5f, 8, 3, 3, Darker(fur, 20));
+    top.Ellipse(12.5f, 8, 3, 3, Darker(fur, 20));
+    f.Ellipse(3, 1, 3, 2, Darker(fur, 20));
+    f.Ellipse(13, 1, 3, 2, Darker(fur, 20));
+    f.Px(3, 1, Hex(0xe88ab0));
+    f.Px(13, 1, Hex(0xe88ab0));
+    // Wing membranes with their ribs along the arms.
+    Area arm = s.Ring(Net::Arm);
+    arm.Rect(0, 2, 16, 8, wing);
+    for (int x : {2, 6, 10, 14}) arm.Line(x, 2, x - 1, 9, Darker(wing, 30));
 }
 
 void Mummy(SkinCanvas& s) {
@@ -501,10 +484,10 @@ void Jersey99(SkinCanvas& s) {
 std::vector<SkinDesign> PeopleDesigns() {
     return {
         {"c_ninja", Ninja},     {"c_robber", Robber},       {"c_hero", Hero},
-        {"c_99", Jersey99},     {"c_skull", Skull},         {"c_skeletor", Skeleton},
+        {"c_99", Jersey99},     {"c_skull", Skull},         {"c_skeleton", Skeleton},
         {"c_shinobi", Shinobi}, {"c_goldninja", GoldNinja}, {"c_geisha", Geisha},
         {"c_witch", Witch},     {"c_wraith", Wraith},       {"c_samurai", Samurai},
-        {"c_mummy", Mummy},     {"c_vampire", Vampire},     {"c_batman", Batman},
+        {"c_mummy", Mummy},     {"c_vampire", Vampire},     {"c_nightbat", NightBat},
     };
 }
 

@@ -104,27 +104,31 @@ Image Shape(int size, const std::function<bool(float, float)>& inside) {
     return img;
 }
 
-Image Music() {
-    return Shape(128, [](float x, float y) {
-        const auto head = [](float x, float y, float cx, float cy) {
-            const float u = (x - cx) * 0.9f + (y - cy) * 0.45f,
-                        v = -(x - cx) * 0.45f + (y - cy) * 0.9f;
-            return (u * u) / (17 * 17) + (v * v) / (12 * 12) <= 1;
-        };
-        const bool stems = (x >= 44 && x <= 52 && y >= 26 && y <= 92) ||
-                           (x >= 100 && x <= 108 && y >= 18 && y <= 84);
-        const bool beam = InPolygon(x, y, {{44, 26}, {108, 12}, {108, 30}, {44, 44}});
-        return head(x, y, 36, 94) || head(x, y, 92, 86) || stems || beam;
-    });
+bool MusicShape(float x, float y) {
+    const auto head = [](float x, float y, float cx, float cy) {
+        const float u = (x - cx) * 0.9f + (y - cy) * 0.45f, v = -(x - cx) * 0.45f + (y - cy) * 0.9f;
+        return (u * u) / (17 * 17) + (v * v) / (12 * 12) <= 1;
+    };
+    const bool stems =
+        (x >= 44 && x <= 52 && y >= 26 && y <= 92) || (x >= 100 && x <= 108 && y >= 18 && y <= 84);
+    const bool beam = InPolygon(x, y, {{44, 26}, {108, 12}, {108, 30}, {44, 44}});
+    return head(x, y, 36, 94) || head(x, y, 92, 86) || stems || beam;
 }
 
-Image Sound() {
-    return Shape(128, [](float x, float y) {
-        const bool box = x >= 14 && x <= 38 && y >= 46 && y <= 82;
-        const bool cone = InPolygon(x, y, {{36, 46}, {66, 20}, {66, 108}, {36, 82}});
-        const bool waves = x > 74 && (InRing(x, y, 66, 64, 18, 27) || InRing(x, y, 66, 64, 36, 45));
-        return box || cone || (waves && std::abs(y - 64) < (x - 60) * 1.1f);
-    });
+bool SoundShape(float x, float y) {
+    const bool box = x >= 14 && x <= 38 && y >= 46 && y <= 82;
+    const bool cone = InPolygon(x, y, {{36, 46}, {66, 20}, {66, 108}, {36, 82}});
+    const bool waves = x > 74 && (InRing(x, y, 66, 64, 18, 27) || InRing(x, y, 66, 64, 36, 45));
+    return box || cone || (waves && std::abs(y - 64) < (x - 60) * 1.1f);
+}
+
+// The "off" form of a 128-pixel switch icon: struck through from the top left to the bottom
+// right, with a clear gap each side of the stroke so it reads on any tint.
+bool CrossedOut(float x, float y, const std::function<bool(float, float)>& icon) {
+    // Distance from the diagonal x = y, within the icon's square.
+    const float d = std::abs(x - y) * 0.70710678f;
+    const bool stroke = d <= 7.0f && x >= 10 && x <= 118;
+    return stroke || (d > 15.0f && icon(x, y));
 }
 
 Image Store() {
@@ -178,8 +182,12 @@ std::vector<NamedImage> PaintSprites() {
     out.push_back({"ui_play", Shape(128, [](float x, float y) {
                        return InPolygon(x, y, {{30, 14}, {112, 64}, {30, 114}});
                    })});
-    out.push_back({"ui_music", Music()});
-    out.push_back({"ui_sound", Sound()});
+    out.push_back({"ui_music", Shape(128, MusicShape)});
+    out.push_back({"ui_music_off",
+                   Shape(128, [](float x, float y) { return CrossedOut(x, y, MusicShape); })});
+    out.push_back({"ui_sound", Shape(128, SoundShape)});
+    out.push_back({"ui_sound_off",
+                   Shape(128, [](float x, float y) { return CrossedOut(x, y, SoundShape); })});
     out.push_back({"ui_store", Store()});
     const auto star = Star(64, 68, 62, 25, 5);
     out.push_back({"ui_star", Shape(128, [&](float x, float y) { return InPolygon(x, y, star); })});

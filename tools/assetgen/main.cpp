@@ -1,6 +1,7 @@
-// assetgen OUTPUT_DIR: writes the game's generated sounds, music and textures into
-// OUTPUT_DIR/Sounds and OUTPUT_DIR/Textures. The build runs it; the output depends on nothing
-// but this program, so every build writes the same bytes.
+// assetgen OUTPUT_DIR: writes the game's generated sounds, music, textures and font atlases into
+// OUTPUT_DIR/Sounds, OUTPUT_DIR/Textures and OUTPUT_DIR/Fonts. The build runs it; the output
+// depends on nothing but this program and the system's DejaVu font, so every build writes the
+// same bytes.
 #include <cstdio>
 #include <string>
 #include <vector>

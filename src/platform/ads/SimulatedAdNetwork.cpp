@@ -82,9 +82,11 @@ void SimulatedAdNetwork::Update(float dt) {
 }
 
 SimulatedAdNetwork::Box SimulatedAdNetwork::CloseControl(glm::ivec2 screen) {
+    // A tenth and a half of the screen's width: on a phone well over the 48 dp a finger needs.
     const float unit = float(std::min(screen.x, screen.y)) / 10.0f;
-    const glm::vec2 max(float(screen.x) - unit * 0.3f, unit * 1.3f);
-    return {max - glm::vec2(unit), max};
+    const float side = unit * 1.5f;
+    const glm::vec2 max(float(screen.x) - unit * 0.3f, unit * 0.3f + side);
+    return {max - glm::vec2(side), max};
 }
 
 bool SimulatedAdNetwork::HandlePointer(glm::vec2 position, glm::ivec2 screen) {
@@ -123,7 +125,7 @@ void SimulatedAdNetwork::DrawOverlay(OverlayPainter& painter, glm::ivec2 screen)
     if (CanClose()) {
         const Box close = CloseControl(screen);
         painter.Rect(close.min, close.max, Color{0.85f, 0.85f, 0.85f, 1.0f});
-        painter.Text("X", (close.min + close.max) * 0.5f, unit * 0.7f,
+        painter.Text("X", (close.min + close.max) * 0.5f, unit * 0.9f,
                      Color{0.1f, 0.1f, 0.1f, 1.0f});
     } else {
         const int wait = int(std::ceil(kCloseAfterSeconds - videoTime));

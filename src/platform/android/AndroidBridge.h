@@ -15,6 +15,8 @@ class AndroidBridge {
     virtual void OpenStorePage() = 0;
     // Keeps the screen from dimming or locking while the game runs.
     virtual void KeepScreenAwake() = 0;
+    // A short buzz of the phone's vibration motor; ignored where there is none.
+    virtual void Vibrate(int milliseconds) = 0;
 };
 
 // "market://details?id=" followed by the package identifier the build was configured with.

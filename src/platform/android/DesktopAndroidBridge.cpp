@@ -25,6 +25,10 @@ void DesktopAndroidBridge::OpenStorePage() {
     if (open) open(link);
 }
 
+void DesktopAndroidBridge::Vibrate(int milliseconds) {
+    if (rumble && milliseconds > 0) rumble(milliseconds);
+}
+
 void DesktopAndroidBridge::KeepScreenAwake() {
     // SDL already holds the screen saver off while a window is open; this keeps it so even if
     // a hint or an earlier call turned that off.

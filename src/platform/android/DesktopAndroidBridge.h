@@ -1,5 +1,6 @@
 // The desktop stand-in for the phone: the back key minimises the window, the store link goes to
-// the system's URL handler and the screen saver is held off.
+// the system's URL handler, the screen saver is held off and a vibration rumbles the game
+// controllers.
 #pragma once
 
 #include <functional>
@@ -22,10 +23,16 @@ class DesktopAndroidBridge final : public AndroidBridge {
     void MoveTaskToBack() override;
     void OpenStorePage() override;
     void KeepScreenAwake() override;
+    void Vibrate(int milliseconds) override;
+
+    // The window's rumble of its attached controllers (the app gives it); without one a
+    // vibration does nothing.
+    void SetRumble(std::function<void(int milliseconds)> r) { rumble = std::move(r); }
 
   private:
     std::function<void()> minimise;
     UrlOpener open;
+    std::function<void(int)> rumble;
 };
 
 }  // namespace to

@@ -15,6 +15,10 @@ void HeadlessAndroidBridge::OpenStorePage() {
     calls.push_back("OpenStorePage " + lastLink);
 }
 
+void HeadlessAndroidBridge::Vibrate(int milliseconds) {
+    calls.push_back("Vibrate " + std::to_string(milliseconds));
+}
+
 void HeadlessAndroidBridge::KeepScreenAwake() {
     LogInfo("android: keep the screen awake");
     calls.emplace_back("KeepScreenAwake");

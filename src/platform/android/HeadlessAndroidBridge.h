@@ -13,8 +13,10 @@ class HeadlessAndroidBridge final : public AndroidBridge {
     void MoveTaskToBack() override;
     void OpenStorePage() override;
     void KeepScreenAwake() override;
+    void Vibrate(int milliseconds) override;
 
-    // "MoveTaskToBack", "OpenStorePage market://details?id=...", "KeepScreenAwake", in order.
+    // "MoveTaskToBack", "OpenStorePage market://details?id=...", "KeepScreenAwake",
+    // "Vibrate 30", in order.
     const std::vector<std::string>& Calls() const { return calls; }
     // The last link the store page would have opened; empty before the first.
     const std::string& LastLink() const { return lastLink; }

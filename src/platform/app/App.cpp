@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -15,11 +14,13 @@
 #include "platform/app/AppServices.h"
 #include "platform/app/FrameStats.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/ProcessAge.h"
 #include "platform/app/SceneWorld.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
@@ -38,10 +39,16 @@ double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
-std::string DataDirectory(const AppOptions& o) {
+// Empty, with one line in *error, when there is no per-user folder: settings put in the
+// current folder instead would be found only by a later start from that same folder.
+std::string DataDirectory(const AppOptions& o, std::string* error) {
     if (!o.dataDir.empty()) return o.dataDir;
     char* pref = SDL_GetPrefPath("TallOrder", "TallOrder");
-    if (!pref) return ".";
+    if (!pref) {
+        *error = std::string("no per-user data folder (") + SDL_GetError() +
+                 "); name one with --data-dir";
+        return {};
+    }
     std::string dir = pref;
     SDL_free(pref);
     return dir;
@@ -96,12 +103,32 @@ int App::RunWith(const AppOptions& options) {
         std::fprintf(stderr, "tallorder: %s\n", error.c_str());
         return 2;
     }
+    if (!game.CheckScene(*asset, &error)) {
+        std::fprintf(stderr, "tallorder: %s: %s\n", scenePath.c_str(), error.c_str());
+        return 2;
+    }
 
-    std::unique_ptr<SqliteKeyValueStore> store =
-        SqliteKeyValueStore::Open(DataDirectory(options), &error);
-    if (!store) {
+    std::string dataDirectory = DataDirectory(options, &error);
+    if (dataDirectory.empty()) {
         std::fprintf(stderr, "tallorder: %s\n", error.c_str());
         return 1;
+    }
+    auto storeFailure = SqliteKeyValueStore::OpenFailure::Unusable;
+    std::unique_ptr<SqliteKeyValueStore> store =
+        SqliteKeyValueStore::Open(dataDirectory, game.SettingsSchema(), &error, &storeFailure);
+    if (!store) {
+        std::fprintf(stderr, "tallorder: %s\n", error.c_str());
+        // Another run owns the folder: like a bad argument, this run was asked for in vain.
+        return storeFailure == SqliteKeyValueStore::OpenFailure::InUse ? 2 : 1;
+    }
+    // A run's outputs must not take the place of what the game keeps.
+    for (const std::string* output : {&options.report, &options.screenshot}) {
+        if (output->empty() ||
+            OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error))
+            continue;
+        std::fprintf(stderr, "tallorder: %s %s\n",
+                     output == &options.report ? "--report" : "--screenshot", error.c_str());
+        return 2;
     }
     SystemClock clock;
     const uint64_t seed = ChooseSeed(options);
@@ -114,8 +141,9 @@ int App::RunWith(const AppOptions& options) {
                               : glm::ivec2(1080, 1920);
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
-        backend = WindowBackend::Create({options.windowWidth, options.windowHeight},
-                                        options.fullscreen, AssetRoot(), &error);
+        backend =
+            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
+                                  !options.screenshot.empty(), AssetRoot(), &error);
         if (!backend) {
             std::fprintf(stderr, "tallorder: %s\n", error.c_str());
             return 1;
@@ -129,7 +157,8 @@ int App::RunWith(const AppOptions& options) {
         audio = MixerAudioDevice::Open(&error);
         if (!audio) LogWarning("no sound: %s", error.c_str());
     }
-    if (!audio) audio = std::make_unique<NullAudioDevice>();
+    // Nobody reads the silent device's record in a run of the game.
+    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
     audio->SetAssetRoot(AssetRoot());
     audio->SetMuted(options.mute);
 
@@ -138,10 +167,14 @@ int App::RunWith(const AppOptions& options) {
     SimulatedAdNetwork ads(adMode);
 
     std::unique_ptr<AndroidBridge> android;
-    if (options.headless)
+    if (options.headless) {
         android = std::make_unique<HeadlessAndroidBridge>();
-    else
-        android = std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
+    } else {
+        auto desktop =
+            std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
+        desktop->SetRumble([b = backend.get()](int ms) { b->Rumble(ms); });
+        android = std::move(desktop);
+    }
 
     // The scene is made after the services it is given and dies before them.
     auto world = std::make_unique<SceneWorld>();
@@ -169,7 +202,11 @@ int App::RunWith(const AppOptions& options) {
         std::fprintf(stderr, "tallorder: %s\n", error.c_str());
         return 2;
     }
-    double startupMs = MillisecondsSince(started);
+    input.SetScreenSize(backend->DrawableSize());
+    backend->Prepare(*scene);
+    // Start-up lasts until the first frame is shown, and is counted from the process's start
+    // when the kernel can say (else from here).
+    double startupMs = 0.0;
 
     FrameStats stats;
     int64_t frames = 0;
@@ -219,7 +256,14 @@ int App::RunWith(const AppOptions& options) {
         } else {
             backend->Render(*scene, nullptr, nullptr);
         }
-        stats.Add(MillisecondsSince(frameStart));
+        // The first frame makes what the later ones reuse: it is part of start-up, not a frame
+        // of the statistics.
+        if (frames == 0) {
+            startupMs = ProcessAge::Milliseconds();
+            if (startupMs < 0.0) startupMs = MillisecondsSince(started);
+        } else {
+            stats.Add(MillisecondsSince(frameStart));
+        }
         ++frames;
         if (options.frames && frames >= options.frames) running = false;
         if (game.WantsToStop(services)) running = false;
@@ -228,7 +272,9 @@ int App::RunWith(const AppOptions& options) {
     scene->Quit();
     game.OnQuit(services);
     int status = 0;
-    if (!store->Flush()) status = 1;
+    // A clean quit leaves nothing unsaved: the last writes are flushed and waited for.
+    store->Flush();
+    if (!store->WaitForWriter()) status = 1;
     if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error)) {
         std::fprintf(stderr, "tallorder: %s\n", error.c_str());
         status = 1;
@@ -244,17 +290,10 @@ int App::RunWith(const AppOptions& options) {
                              {"p99", stats.Percentile(0.99)},
                              {"max", stats.Max()}};
         game.WriteReport(report);
-        std::string text = report.dump(2) + "\n";
-        if (options.report == "-") {
-            std::fwrite(text.data(), 1, text.size(), stdout);
-        } else {
-            std::ofstream out(options.report, std::ios::binary | std::ios::trunc);
-            out << text;
-            if (!out) {
-                std::fprintf(stderr, "tallorder: %s: cannot write the report\n",
-                             options.report.c_str());
-                status = 1;
-            }
+        const std::string text = report.dump(2) + "\n";
+        if (!OutputFile::Write(options.report, text.data(), text.size(), &error)) {
+            std::fprintf(stderr, "tallorder: report: %s\n", error.c_str());
+            status = 1;
         }
     }
     world.reset();

@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/store/StoreSchema.h"
+
 namespace to {
 
 class ComponentRegistry;
+class SceneAsset;
 struct AppServices;
 
 class AppDelegate {
@@ -16,6 +19,11 @@ class AppDelegate {
     virtual void RegisterComponents(ComponentRegistry&) {}
     // Path below the asset root of the scene loaded without --scene.
     virtual std::string DefaultScene() const = 0;
+    // The keys the settings file holds and what each may hold; unknown keys are kept as saved.
+    virtual StoreSchema SettingsSchema() const { return {}; }
+    // The parsed scene file, before anything is made of it: false with "<JSON path or object>:
+    // <problem>" in `problem` when the game could not play it, and the app refuses the file.
+    virtual bool CheckScene(const SceneAsset&, std::string*) const { return true; }
     // Services exist and the scene file is parsed, but not yet loaded.
     virtual void OnStart(AppServices&) {}
     // After input was read and before the scene's frame.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/PrintableText.h"
+
 namespace to {
 namespace {
 
@@ -38,7 +40,7 @@ const char* UsageText() {
            "  --scene FILE          load another scene file (default: the game scene)\n"
            "  --headless            no window, GPU or audio device; fixed frame delta\n"
            "  --frames N            stop after N frames\n"
-           "  --rounds N            stop once N rounds have closed\n"
+           "  --rounds N            stop once N rounds have closed (with --autoplay)\n"
            "  --seed S              seed of the random source (a seeded headless run repeats)\n"
            "  --dt SECONDS          headless frame delta (default 1/60)\n"
            "  --autoplay[=SKILL]    the built-in player plays; SKILL in [0, 1], default 0.8\n"
@@ -65,19 +67,19 @@ bool ParseArguments(int argc, const char* const* argv, AppOptions& o, std::strin
                 return true;
             }
             if (i + 1 >= argc) {
-                error = std::string(arg) + ": missing value";
+                error = PrintableText(arg) + ": missing value";
                 return false;
             }
             out = argv[++i];
             return true;
         };
         auto bad = [&](std::string_view v, const char* what) {
-            error = std::string(arg) + ": " + what + ", got \"" + std::string(v) + "\"";
+            error = PrintableText(arg) + ": " + what + ", got \"" + PrintableText(v) + "\"";
             return false;
         };
         auto noValue = [&] {
             if (!hasInline) return true;
-            error = std::string(arg) + ": takes no value";
+            error = PrintableText(arg) + ": takes no value";
             return false;
         };
         std::string_view v;
@@ -150,12 +152,16 @@ bool ParseArguments(int argc, const char* const* argv, AppOptions& o, std::strin
             if (!noValue()) return false;
             o.help = true;
         } else {
-            error = std::string(arg) + ": unknown option (see --help)";
+            error = PrintableText(arg) + ": unknown option (see --help)";
             return false;
         }
     }
     if (o.fullscreen && o.windowWidth) {
         error = "--windowed and --fullscreen exclude each other";
+        return false;
+    }
+    if (o.rounds && !o.autoplay) {
+        error = "--rounds needs --autoplay: no one else plays the rounds it counts";
         return false;
     }
     if (o.headless && !o.screenshot.empty()) {

@@ -24,14 +24,20 @@ class Backend {
     virtual void WaitForEvents() {}
     // Seconds since the previous call, as the backend measures frame time (headless: fixed).
     virtual float FrameDelta() = 0;
-    // Size in pixels of what is drawn; pointer positions use the same space.
+    // Size in pixels of the box the game is drawn in (the game's screen); pointer positions use
+    // the same space.
     virtual glm::ivec2 DrawableSize() const = 0;
+    // Loads what drawing the scene's first frame needs (textures, font atlases), once the scene
+    // is loaded and before its first frame.
+    virtual void Prepare(Scene&) {}
     // Draws the scene, then the overlay drawn by `overlay` (may be null), and presents.
     virtual void Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) = 0;
     // Writes the last presented frame as a PNG; false with an error line when it cannot.
     virtual bool Screenshot(const std::string& path, std::string* error) = 0;
     // Minimises the window (the desktop's "move task to back").
     virtual void Minimise() {}
+    // Rumbles every attached game controller (the desktop's vibration).
+    virtual void Rumble(int /*milliseconds*/) {}
 };
 
 }  // namespace to

@@ -1,13 +1,15 @@
-// The backend of tests, soak runs and benchmarks: no window, no GPU, a fixed frame delta.
+// The backend of tests, soak runs and benchmarks: no window, no GPU, a fixed frame delta. Its
+// screen is the 9:16 box a window of the given size would show the game in.
 #pragma once
 
 #include "platform/app/Backend.h"
+#include "platform/core/ViewportBox.h"
 
 namespace to {
 
 class HeadlessBackend final : public Backend {
   public:
-    HeadlessBackend(float dt, glm::ivec2 size) : dt(dt), size(size) {}
+    HeadlessBackend(float dt, glm::ivec2 window) : dt(dt), size(ViewportBox::Fit(window).Size()) {}
 
     bool PollEvents(Input&) override { return true; }
     bool Paused() const override { return false; }

@@ -24,7 +24,7 @@ glm::ivec2 WindowBackend::DefaultWindowSize(glm::ivec2 usable, float fraction) {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool fullscreen,
-                                                     const std::string& assetRoot,
+                                                     bool screenshot, const std::string& assetRoot,
                                                      std::string* error) {
     // Touches come as finger events only, and the phone's back button reaches us as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -52,7 +52,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
         if (error) *error = "cannot set up the renderer: " + reason;
         return nullptr;
     }
+    b->renderer->KeepFrames(screenshot);
     b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
+    b->sdlInput.SetViewport(b->View());
     const char* driver = SDL_GetCurrentVideoDriver();
     b->displayPaced =
         SDL_GL_GetSwapInterval() != 0 && !(driver && std::string(driver) == "offscreen");
@@ -116,6 +118,7 @@ bool WindowBackend::PollEvents(Input& input) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         sdlInput.SetWindowSize(window->WindowSize(), window->DrawableSize());
+                        sdlInput.SetViewport(View());
                         break;
                     default:
                         break;
@@ -125,8 +128,10 @@ bool WindowBackend::PollEvents(Input& input) {
                 break;
         }
         sdlInput.Handle(e, input);
+        // Per event, so that focus lost and regained within one poll still reaches the game.
+        input.SetFocused(!Paused());
     }
-    input.SetScreenSize(window->DrawableSize());
+    input.SetScreenSize(View().Size());
     return running;
 }
 
@@ -135,11 +140,17 @@ void WindowBackend::WaitForEvents() {
 }
 
 float WindowBackend::FrameDelta() {
+    constexpr auto kFrame = std::chrono::microseconds(16667);
     auto now = std::chrono::steady_clock::now();
+    if (firstFrame) {
+        // No frame before it to keep pace with: the first is shown as soon as it is drawn, and
+        // moves the scene by one frame of a display's pace.
+        firstFrame = false;
+        lastFrame = now - kFrame;
+    }
     if (!displayPaced) {
         // Frames that no display paces would run as fast as the processor allows; hold them
         // to 60 a second, as a display would.
-        constexpr auto kFrame = std::chrono::microseconds(16667);
         if (now - lastFrame < kFrame) {
             std::this_thread::sleep_for(kFrame - (now - lastFrame));
             now = std::chrono::steady_clock::now();
@@ -150,15 +161,23 @@ float WindowBackend::FrameDelta() {
     return std::max(dt, 0.0f);
 }
 
+ViewportBox WindowBackend::View() const {
+    return ViewportBox::Fit(window->DrawableSize());
+}
+
 glm::ivec2 WindowBackend::DrawableSize() const {
-    return window->DrawableSize();
+    return View().Size();
+}
+
+void WindowBackend::Prepare(Scene& scene) {
+    renderer->Prepare(scene, window->DrawableSize());
 }
 
 void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) {
     if (Paused()) return;
-    const glm::ivec2 size = window->DrawableSize();
-    if (size.x <= 0 || size.y <= 0) return;
-    renderer->Render(scene, size, overlay, user);
+    const ViewportBox view = View();
+    if (view.Size().x <= 0 || view.Size().y <= 0) return;
+    renderer->Render(scene, view, overlay, user);
     renderer->Present();
     window->Swap();
 }

@@ -1,5 +1,6 @@
 // The desktop (and later phone) backend: an SDL window with a GL ES 3 renderer, input from the
-// window's events, and pausing while minimised, unfocused or in the background.
+// window's events, and pausing while minimised, unfocused or in the background. Whatever the
+// window's shape, the game is drawn in a 9:16 box inside it, and that box is the game's screen.
 #pragma once
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/app/Backend.h"
+#include "platform/core/ViewportBox.h"
 #include "platform/input/SdlInput.h"
 
 namespace to {
@@ -19,9 +21,11 @@ class WindowBackend final : public Backend {
   public:
     // `windowed` is the window size in window coordinates; (0, 0) picks a 9:16 window about 85%
     // of the display's usable height. `fullscreen` fills the desktop instead. Null with one line
-    // in `error` when no window or GL ES 3 context can be made.
+    // in `error` when no window or GL ES 3 context can be made. `screenshot` keeps the last frame
+    // for Screenshot, at the cost of drawing each frame offscreen first.
     static std::unique_ptr<WindowBackend> Create(glm::ivec2 windowed, bool fullscreen,
-                                                 const std::string& assetRoot, std::string* error);
+                                                 bool screenshot, const std::string& assetRoot,
+                                                 std::string* error);
     ~WindowBackend() override;
 
     bool PollEvents(Input& input) override;
@@ -29,9 +33,11 @@ class WindowBackend final : public Backend {
     void WaitForEvents() override;
     float FrameDelta() override;
     glm::ivec2 DrawableSize() const override;
+    void Prepare(Scene& scene) override;
     void Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) override;
     bool Screenshot(const std::string& path, std::string* error) override;
     void Minimise() override;
+    void Rumble(int milliseconds) override { sdlInput.Rumble(milliseconds); }
 
     Renderer& GetRenderer() { return *renderer; }
 
@@ -46,6 +52,7 @@ class WindowBackend final : public Backend {
 
   private:
     void SetPaused(bool& flag, bool on);
+    ViewportBox View() const;
 
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
@@ -55,6 +62,7 @@ class WindowBackend final : public Backend {
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     // False when presenting does not wait for the display (no vsync, the offscreen driver).
     bool displayPaced = true;
+    bool firstFrame = true;
 };
 
 }  // namespace to

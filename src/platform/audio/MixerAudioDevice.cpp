@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/PcmUpsample.h"
+#include "platform/audio/WavData.h"
 #include "platform/core/Log.h"
 
 namespace to {
@@ -14,6 +16,51 @@ namespace {
 int MixerVolume(float volume) {
     if (!std::isfinite(volume)) return MIX_MAX_VOLUME;
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The clip's samples resampled into the output's format, at their exact size: SDL_mixer's own
+// loader keeps its whole conversion buffer, sixteen times a mono 22 kHz track (11 MB for 16 s of
+// music). Fed in slices so the converter's work buffer stays small too.
+bool ToOutputFormat(const WavData& data, std::vector<uint8_t>& out, std::string* error) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) {
+        *error = "the audio output is closed";
+        return false;
+    }
+    if (format == AUDIO_S16SYS && PcmUpsample::To(data, rate, channels, out)) return true;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(data.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(data.channels),
+                           data.sampleRate, format, Uint8(channels), rate);
+    if (!stream) {
+        *error = SDL_GetError();
+        return false;
+    }
+    const size_t outFrame = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(channels);
+    out.clear();
+    out.reserve(size_t(double(data.frames) * rate / data.sampleRate + 64) * outFrame);
+    constexpr size_t kSlice = 16384;
+    const uint8_t* in = data.Samples();
+    bool ok = true;
+    auto drain = [&] {
+        const int ready = SDL_AudioStreamAvailable(stream);
+        if (ready <= 0) return;
+        const size_t at = out.size();
+        out.resize(at + size_t(ready));
+        const int got = SDL_AudioStreamGet(stream, out.data() + at, ready);
+        out.resize(at + size_t(std::max(got, 0)));
+    };
+    for (size_t at = 0; ok && at < data.SampleBytes(); at += kSlice) {
+        const size_t n = std::min(kSlice, data.SampleBytes() - at);
+        ok = SDL_AudioStreamPut(stream, in + at, int(n)) == 0;
+        drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    if (!ok) *error = SDL_GetError();
+    SDL_FreeAudioStream(stream);
+    out.resize(out.size() / outFrame * outFrame);
+    return ok && !out.empty();
 }
 
 }  // namespace
@@ -39,8 +86,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
     stream.reset();  // no audio thread reads a chunk after this
-    for (auto& [path, chunk] : chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [path, converted] : chunks)
+        if (converted.chunk) Mix_FreeChunk(converted.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,15 +104,26 @@ void MixerAudioDevice::RemovePlayer(PlayerId player) {
     players.erase(player);
 }
 
+std::shared_ptr<SoundClip> MixerAudioDevice::Load(std::string_view path) {
+    std::shared_ptr<SoundClip> clip = clips.Load(path);
+    if (!clip->IsSilent() && chunks.find(clip->Path()) == chunks.end()) {
+        ChunkFor(*clip);
+        clip->DropSamples();
+    }
+    return clip;
+}
+
 Mix_Chunk* MixerAudioDevice::ChunkFor(const SoundClip& clip) {
-    if (auto it = chunks.find(clip.Path()); it != chunks.end()) return it->second;
-    const WavData& data = clip.Data();
-    // The bytes were checked and rewritten in the plain layout when the clip was read.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.wav.data(), int(data.wav.size())), 1);
-    if (!chunk)
-        LogError("sound \"%s\": cannot be decoded: %s", clip.Path().c_str(), Mix_GetError());
-    chunks.emplace(clip.Path(), chunk);
-    return chunk;
+    if (auto it = chunks.find(clip.Path()); it != chunks.end()) return it->second.chunk;
+    Converted& made = chunks[clip.Path()];
+    std::string error;
+    if (!ToOutputFormat(clip.Data(), made.samples, &error)) {
+        LogError("sound \"%s\": cannot be converted: %s", clip.Path().c_str(), error.c_str());
+        return nullptr;
+    }
+    // The chunk only points at the samples: freeing it leaves them to us.
+    made.chunk = Mix_QuickLoad_RAW(made.samples.data(), Uint32(made.samples.size()));
+    return made.chunk;
 }
 
 AudioDevice::VoiceId MixerAudioDevice::PlaySound(PlayerId player, const SoundClip& clip,
@@ -84,7 +142,7 @@ AudioDevice::VoiceId MixerAudioDevice::PlaySound(PlayerId player, const SoundCli
         LogDebug("sound \"%s\" dropped: every channel is busy", clip.Path().c_str());
         return 0;
     }
-    Mix_Volume(channel, MixerVolume(volume));
+    Mix_Volume(channel, MixerVolume(volume * kEffectsGain));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         LogWarning("sound \"%s\" cannot play: %s", clip.Path().c_str(), Mix_GetError());
         return 0;
@@ -126,7 +184,7 @@ void MixerAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float v
     if (clip.IsSilent()) return;
     if (Mix_Chunk* chunk = ChunkFor(clip)) {
         stream->Start(*chunk, loop, clip.ClampPosition(startSeconds, loop),
-                      muted ? 0 : MixerVolume(volume));
+                      muted ? 0 : MixerVolume(volume * kMusicGain));
     }
 }
 
@@ -157,7 +215,7 @@ void MixerAudioDevice::SetMusicVolume(float volume) {
 }
 
 void MixerAudioDevice::ApplyMusicVolume() {
-    stream->SetVolume(muted ? 0 : MixerVolume(musicVolume));
+    stream->SetVolume(muted ? 0 : MixerVolume(musicVolume * kMusicGain));
 }
 
 bool MixerAudioDevice::IsMusicPlaying() const {

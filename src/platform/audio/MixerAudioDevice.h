@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerMusicStream.h"
@@ -19,6 +20,12 @@ class MixerAudioDevice final : public AudioDevice {
   public:
     // Effects that can sound at once; a play with every channel busy is dropped.
     static constexpr int kChannels = 32;
+    // Headroom: SDL_mixer adds every channel into 16 bits and clips the sum, so the music and
+    // each effect go in below their own volume. With these the game's busiest moment (the round
+    // music at its loudest under a combo landing, a coin and the high-score fanfare) stays below
+    // full scale.
+    static constexpr float kMusicGain = 0.65f;
+    static constexpr float kEffectsGain = 0.5f;
 
     // Opens the system's audio output; null with one line in `error` when there is none (the
     // app then runs with the null device).
@@ -30,7 +37,9 @@ class MixerAudioDevice final : public AudioDevice {
     ~MixerAudioDevice() override;
 
     void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
-    std::shared_ptr<SoundClip> Load(std::string_view path) override { return clips.Load(path); }
+    // Converts the clip for the output as it loads, so that no sound is decoded in a frame,
+    // and then lets go of the clip's own samples: only the converted copy is kept.
+    std::shared_ptr<SoundClip> Load(std::string_view path) override;
 
     PlayerId AddPlayer(std::string name) override;
     void RemovePlayer(PlayerId player) override;
@@ -67,9 +76,14 @@ class MixerAudioDevice final : public AudioDevice {
     void ApplyMusicHold();
 
     SoundClipCache clips;
-    // Decoded forms by resource path (the cache hands out one clip per path); music tracks
-    // are decoded the same way and read by the stream.
-    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    // Samples in the output's format, made once per resource path (the cache hands out one clip
+    // per path), with the chunk SDL_mixer plays them through; music tracks are converted the same
+    // way and read by the stream.
+    struct Converted {
+        std::vector<uint8_t> samples;
+        Mix_Chunk* chunk = nullptr;  // over `samples`; null when the clip cannot be converted
+    };
+    std::unordered_map<std::string, Converted> chunks;
     std::unique_ptr<MixerMusicStream> stream;
     std::array<Channel, kChannels> channels{};
     std::unordered_map<PlayerId, std::string> players;

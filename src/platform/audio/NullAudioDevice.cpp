@@ -17,8 +17,10 @@ void NullAudioDevice::RemovePlayer(PlayerId player) {
     players.erase(player);
 }
 
-NullAudioDevice::PlayRecord& NullAudioDevice::Record(PlayerId player, const SoundClip& clip,
-                                                     float volume, bool loop, uint64_t frame) {
+void NullAudioDevice::Record(PlayerId player, const SoundClip& clip, float volume, bool loop,
+                             uint64_t frame, bool isMusic, double start) {
+    if (recordLimit == 0) return;
+    if (plays.size() >= recordLimit) plays.pop_front();
     PlayRecord& r = plays.emplace_back();
     r.clip = std::string(clip.Name());
     r.path = clip.Path();
@@ -30,12 +32,13 @@ NullAudioDevice::PlayRecord& NullAudioDevice::Record(PlayerId player, const Soun
     r.volume = volume;
     r.muted = muted;
     r.silent = clip.IsSilent();
-    return r;
+    r.music = isMusic;
+    r.start = start;
 }
 
 AudioDevice::VoiceId NullAudioDevice::PlaySound(PlayerId player, const SoundClip& clip,
                                                 float volume, bool loop, uint64_t frame) {
-    Record(player, clip, volume, loop, frame);
+    Record(player, clip, volume, loop, frame, false, 0.0);
     if (clip.IsSilent()) return 0;
     VoiceId id = nextVoice++;
     voices.push_back({id, player, clip.Length(), loop});
@@ -57,8 +60,6 @@ void NullAudioDevice::StopSounds(PlayerId player) {
 
 void NullAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float volume, bool loop,
                                 double startSeconds, uint64_t frame) {
-    PlayRecord& r = Record(player, clip, volume, loop, frame);
-    r.music = true;
     music = Music{};
     music.owner = player;
     music.path = clip.Path();
@@ -67,7 +68,7 @@ void NullAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float vo
     music.volume = volume;
     music.loop = loop;
     music.ended = clip.IsSilent() || (!loop && music.position >= music.length);
-    r.start = music.position;
+    Record(player, clip, volume, loop, frame, true, music.position);
 }
 
 void NullAudioDevice::StopMusic() {

@@ -1,7 +1,9 @@
-// The audio device of headless runs and tests: it plays nothing and records every play (clip,
-// player, frame); sounds and the music position advance with the frame deltas it is given.
+// The audio device of headless runs and tests: it plays nothing and keeps a record of the latest
+// plays (clip, player, frame) for tests to read; sounds and the music position advance with the
+// frame deltas it is given. The record is bounded, so a long run stays flat in memory.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +30,11 @@ class NullAudioDevice final : public AudioDevice {
         bool muted = false;   // the device was muted
         bool silent = false;  // the clip failed to load, so nothing was heard
     };
+
+    // Plays kept by default: far more than a test looks at, little memory.
+    static constexpr size_t kDefaultRecordLimit = 1024;
+    // `recordLimit` 0 keeps no record (the game's own headless runs).
+    explicit NullAudioDevice(size_t recordLimit = kDefaultRecordLimit) : recordLimit(recordLimit) {}
 
     void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
     std::shared_ptr<SoundClip> Load(std::string_view path) override { return clips.Load(path); }
@@ -57,9 +64,10 @@ class NullAudioDevice final : public AudioDevice {
     void SetPaused(bool on) override { paused = on; }
     void Update(float dt) override;
 
-    // Everything started so far, silent clips included, oldest first.
-    const std::vector<PlayRecord>& Plays() const { return plays; }
-    // How often a clip (by name) was heard: silent clips do not count, muted plays do.
+    // The latest plays, at most the record limit, silent clips included, oldest first.
+    const std::deque<PlayRecord>& Plays() const { return plays; }
+    // How often a clip (by name) was heard among the recorded plays: silent clips do not count,
+    // muted plays do.
     int PlayCount(std::string_view clipName) const;
     // Effects still sounding.
     size_t ActiveSounds() const { return voices.size(); }
@@ -86,13 +94,14 @@ class NullAudioDevice final : public AudioDevice {
         bool paused = false;
         bool ended = false;
     };
-    PlayRecord& Record(PlayerId player, const SoundClip& clip, float volume, bool loop,
-                       uint64_t frame);
+    void Record(PlayerId player, const SoundClip& clip, float volume, bool loop, uint64_t frame,
+                bool isMusic, double start);
 
     SoundClipCache clips;
     std::unordered_map<PlayerId, std::string> players;
     std::vector<Voice> voices;
-    std::vector<PlayRecord> plays;
+    std::deque<PlayRecord> plays;
+    size_t recordLimit;
     Music music;
     PlayerId nextPlayer = 1;
     VoiceId nextVoice = 1;

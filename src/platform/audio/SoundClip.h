@@ -1,5 +1,6 @@
 // A sound loaded by resource path ("Sounds/jump5"). Clips are shared and never change once
-// loaded; a clip whose file was missing or damaged is silent and plays as nothing.
+// loaded, but for an output that keeps its own converted copy letting go of the samples; a
+// clip whose file was missing or damaged is silent and plays as nothing.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class SoundClip {
     // Length in seconds; 0 for a silent clip.
     double Length() const { return data.Seconds(); }
     const WavData& Data() const { return data; }
+    // Frees the samples (the format and length stay): for an output that has made its own copy.
+    void DropSamples() { data.wav = {}; }
 
     // A playback position for this clip: wrapped into the clip when it loops, held at its end
     // when it does not; negative and non-finite positions count as 0.

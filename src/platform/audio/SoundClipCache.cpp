@@ -1,5 +1,9 @@
 #include "platform/audio/SoundClipCache.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/audio/VorbisDecoder.h"
 #include "platform/core/Log.h"
 
 namespace to {
@@ -17,14 +21,22 @@ bool LeavesRoot(std::string_view path) {
     return false;
 }
 
+bool HasExtension(std::string_view path, std::string_view extension) {
+    return path.size() >= extension.size() &&
+           path.substr(path.size() - extension.size()) == extension;
+}
+
 }  // namespace
 
 std::string SoundClipCache::Resolve(std::string_view path) const {
     if (path.empty() || LeavesRoot(path)) return {};
     std::string file = assetRoot + "/";
     file += path;
-    if (path.size() < 4 || path.substr(path.size() - 4) != ".wav") file += ".wav";
-    return file;
+    if (HasExtension(path, ".wav") || HasExtension(path, ".ogg")) return file;
+    // Music ships compressed, effects as plain samples; a path names whichever there is.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file + ".ogg", ec)) return file + ".ogg";
+    return file + ".wav";
 }
 
 std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
@@ -36,7 +48,8 @@ std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
     if (file.empty()) {
         LogError("sound \"%.*s\": not a resource path inside the asset folder", int(path.size()),
                  path.data());
-    } else if (!WavData::Load(file, data, &error)) {
+    } else if (!(HasExtension(file, ".ogg") ? VorbisDecoder::Load(file, data, &error)
+                                            : WavData::Load(file, data, &error))) {
         LogError("sound \"%.*s\": %s; it plays as silence", int(path.size()), path.data(),
                  error.c_str());
     } else {

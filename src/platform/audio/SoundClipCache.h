@@ -13,7 +13,8 @@ namespace to {
 
 class SoundClipCache {
   public:
-    // Resource paths are relative to `root`: "Sounds/jump5" is <root>/Sounds/jump5.wav.
+    // Resource paths are relative to `root`: "Sounds/jump5" is <root>/Sounds/jump5.ogg where
+    // there is such a file, else <root>/Sounds/jump5.wav.
     void SetAssetRoot(std::string root) { assetRoot = std::move(root); }
     const std::string& AssetRoot() const { return assetRoot; }
 
@@ -21,6 +22,7 @@ class SoundClipCache {
     // and gives a silent clip from then on.
     std::shared_ptr<SoundClip> Load(std::string_view path);
     // The file a resource path names; empty for a path that would leave the asset folder.
+    // A path without an extension looks on disk for the .ogg.
     std::string Resolve(std::string_view path) const;
     size_t Size() const { return clips.size(); }
 

@@ -23,7 +23,9 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v >> 8));
 }
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    // Byte by byte: GCC 12's optimiser mistakes a range insert into an empty vector for an
+    // overflow and warns in release builds.
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
 }
 
 bool Fail(std::string* error, std::string message) {

@@ -10,7 +10,7 @@
 namespace to {
 
 struct WavData {
-    // Files above this size are refused unread; our longest music track is well under 2 MiB.
+    // Files above this size are refused unread; our longest music track is under 3 MiB.
     static constexpr size_t kMaxFileBytes = 32u << 20;
     // The canonical header that `wav` starts with.
     static constexpr size_t kHeaderBytes = 44;
@@ -25,7 +25,8 @@ struct WavData {
 
     double Seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0.0; }
     const uint8_t* Samples() const { return wav.data() + kHeaderBytes; }
-    size_t SampleBytes() const { return wav.size() - kHeaderBytes; }
+    // None once a clip has dropped its samples.
+    size_t SampleBytes() const { return wav.size() > kHeaderBytes ? wav.size() - kHeaderBytes : 0; }
 
     // False with one line in `error` for a missing, oversized, truncated or unsupported file.
     static bool Load(const std::string& path, WavData& out, std::string* error);

@@ -7,6 +7,7 @@ void Input::BeginFrame() {
     primaryDown = false;
     primaryUp = false;
     backReleased = false;
+    focusLost = false;
 }
 
 void Input::PressPrimary(glm::vec2 position) {

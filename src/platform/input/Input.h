@@ -23,6 +23,10 @@ class Input {
     bool BackReleased() const { return backReleased; }
     // Screen size in pixels, the space of PointerPosition.
     glm::ivec2 ScreenSize() const { return screen; }
+    // The app has the user's attention: shown, in the foreground and focused. FocusLost says
+    // it went away during this frame's events, even when it came back within them.
+    bool Focused() const { return focused; }
+    bool FocusLost() const { return focusLost; }
 
     // --- written by input sources ---
     // Starts a frame: edge flags clear, held state and position stay.
@@ -35,6 +39,10 @@ class Input {
     void ReleaseBack() { backReleased = true; }
     void SetScreenSize(glm::ivec2 size) { screen = size; }
     void ClearPointer() { pointerPresent = false; }
+    void SetFocused(bool on) {
+        if (focused && !on) focusLost = true;
+        focused = on;
+    }
 
   private:
     bool anyPressBegan = false;
@@ -43,6 +51,8 @@ class Input {
     bool primaryUp = false;
     bool backReleased = false;
     bool pointerPresent = false;
+    bool focused = true;
+    bool focusLost = false;
     glm::vec2 pointer{0.0f};
     glm::ivec2 screen{1080, 1920};
 };

@@ -13,6 +13,12 @@ SdlInput::~SdlInput() {
     for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
 }
 
+void SdlInput::Rumble(int milliseconds) {
+    if (milliseconds <= 0) return;
+    for (SDL_GameController* c : controllers)
+        SDL_GameControllerRumble(c, 0x6000, 0xC000, static_cast<Uint32>(milliseconds));
+}
+
 void SdlInput::SetWindowSize(glm::ivec2 window, glm::ivec2 pixels) {
     if (window.x <= 0 || window.y <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
     scale = glm::vec2(pixels) / glm::vec2(window);
@@ -20,7 +26,11 @@ void SdlInput::SetWindowSize(glm::ivec2 window, glm::ivec2 pixels) {
 }
 
 glm::vec2 SdlInput::FromWindow(int x, int y) const {
-    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+    return viewport.ToBox(glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale);
+}
+
+glm::vec2 SdlInput::FromFinger(float x, float y) const {
+    return viewport.ToBox(glm::vec2(x, y) * drawable);
 }
 
 void SdlInput::Handle(const SDL_Event& e, Input& input) {
@@ -41,7 +51,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
             input.MovePointer(FromWindow(e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN: {
-            const glm::vec2 p(e.tfinger.x * drawable.x, e.tfinger.y * drawable.y);
+            const glm::vec2 p = FromFinger(e.tfinger.x, e.tfinger.y);
             if (!fingerDown) {
                 fingerDown = true;
                 primaryFinger = e.tfinger.fingerId;
@@ -54,12 +64,12 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
         }
         case SDL_FINGERMOTION:
             if (fingerDown && e.tfinger.fingerId == primaryFinger)
-                input.MovePointer({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
+                input.MovePointer(FromFinger(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (fingerDown && e.tfinger.fingerId == primaryFinger) {
                 fingerDown = false;
-                input.ReleasePrimary({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
+                input.ReleasePrimary(FromFinger(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_KEYDOWN:

@@ -26,7 +26,12 @@ class BoxCollider final : public Component {
     void Fields(FieldVisitor& f) override {
         f("size", size);
         f("center", center);
+        f("isTrigger", isTrigger);
     }
+
+    // Seen by overlap and ray queries, and so by the pointer, but never part of the simulation:
+    // nothing collides with it, and moving it costs the physics nothing.
+    bool isTrigger = false;
 
     // Edge lengths and the box centre in the object's local units, before its scale.
     const glm::vec3& Size() const { return size; }

@@ -43,10 +43,20 @@ void Aabb(const btCollisionObject& o, btVector3& min, btVector3& max) {
     o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
 }
 
+// Bullet's default pools hold thousands of contact manifolds and collision algorithms (4 MB);
+// a scene here has tens of bodies. Past the pools Bullet falls back to the heap, so this bounds
+// nothing but the memory reserved up front.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -120,7 +130,7 @@ void PhysicsWorld::SyncCollider(BoxCollider& c) {
     using Mode = BoxCollider::Mode;
     Mode want = Mode::Off;
     RigidBody* owner = nullptr;
-    if (c.IsActiveAndEnabled()) {
+    if (c.IsActiveAndEnabled() && !c.isTrigger) {
         RigidBody* rb = c.body.Get();
         if (rb && rb->world == this && rb->IsActiveAndEnabled()) {
             want = Mode::InBody;

@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectMask.h"
 
 namespace to {
 
@@ -20,7 +21,9 @@ SceneObject* PointerEvents::Pick() const {
     RaycastHit hit;
     const float reach = camera->farPlane - camera->nearPlane;
     if (!world->Raycast(origin, direction, reach, layerMask, hit)) return nullptr;
-    return &hit.collider->Object();
+    // A collider inside an interface window is only there where the window shows it.
+    SceneObject& object = hit.collider->Object();
+    return RectMask::Admits(object, input->PointerPosition()) ? &object : nullptr;
 }
 
 void PointerEvents::AfterPhysics() {

@@ -1,79 +1,96 @@
 #include "platform/render/Font.h"
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb_truetype.h>
-#pragma GCC diagnostic pop
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/render/FontAtlasFormat.h"
+#include "platform/render/PngImage.h"
 
 namespace to {
+namespace {
 
-std::unique_ptr<Font> Font::Bake(std::shared_ptr<const std::vector<uint8_t>> fontFile,
-                                 int pixelHeight, std::string* error) {
-    if (!fontFile || fontFile->size() < 12) {
-        if (error) *error = "not a TrueType font";
-        return nullptr;
+namespace fa = font_atlas;
+
+// Reads little-endian fields in order; the caller has checked the total size first.
+struct Reader {
+    const uint8_t* p;
+    uint32_t U16() {
+        const uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8;
+        p += 2;
+        return v;
     }
-    const unsigned char* data = fontFile->data();
-    stbtt_fontinfo info;
-    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || !stbtt_InitFont(&info, data, offset)) {
-        if (error) *error = "not a TrueType font";
-        return nullptr;
+    uint32_t U32() {
+        const uint32_t lo = U16();
+        return lo | U16() << 16;
     }
-    pixelHeight = pixelHeight < 4 ? 4 : (pixelHeight > 256 ? 256 : pixelHeight);
+    float F32() { return std::bit_cast<float>(U32()); }
+};
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Parse(const uint8_t* glyphData, size_t glyphsSize,
+                                  const uint8_t* atlasPng, size_t atlasPngSize,
+                                  std::string* error) {
+    const auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    constexpr size_t kExpected = fa::kHeaderBytes + fa::kCount * fa::kGlyphBytes;
+    if (!glyphData || glyphsSize < fa::kHeaderBytes ||
+        !std::equal(fa::kMagic, fa::kMagic + 4, glyphData))
+        return fail("not a glyph file");
+    Reader in{glyphData + 4};
+    const uint32_t version = in.U32(), px = in.U32(), side = in.U32(), first = in.U32(),
+                   count = in.U32();
+    const float ascent = in.F32();
+    if (version != fa::kVersion) return fail("glyph file version " + std::to_string(version));
+    if (first != fa::kFirst || count != fa::kCount)
+        return fail("glyph file covers " + std::to_string(count) + " code points from " +
+                    std::to_string(first) + ", not Latin-1");
+    if (glyphsSize != kExpected)
+        return fail("glyph file is " + std::to_string(glyphsSize) + " bytes, not " +
+                    std::to_string(kExpected));
+    if (px < 4 || px > 256 || side < 1 || side > uint32_t(fa::kMaxAtlasSide))
+        return fail("glyph file size " + std::to_string(px) + " px on a " + std::to_string(side) +
+                    " px atlas is out of range");
+    // No glyph reaches further than a few line heights from its pen.
+    const float reach = 4.0f * float(px);
+    const auto sane = [reach](float v) { return std::isfinite(v) && std::fabs(v) <= reach; };
+    if (!sane(ascent)) return fail("glyph file ascent is out of range");
+
     auto font = std::make_unique<Font>(Made{});
-    font->pixelHeight = pixelHeight;
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    font->ascent =
-        static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, float(pixelHeight));
+    font->pixelHeight = int(px);
+    font->ascent = ascent;
+    font->atlasSize = int(side);
+    font->glyphs.resize(fa::kCount);
+    const float inv = 1.0f / float(side);
+    for (uint32_t i = 0; i < fa::kCount; ++i) {
+        const uint32_t ax0 = in.U16(), ay0 = in.U16(), ax1 = in.U16(), ay1 = in.U16();
+        const float x0 = in.F32(), y0 = in.F32(), x1 = in.F32(), y1 = in.F32(), adv = in.F32();
+        if (ax0 > ax1 || ay0 > ay1 || ax1 > side || ay1 > side)
+            return fail("glyph " + std::to_string(fa::kFirst + i) + " lies outside the atlas");
+        if (!sane(x0) || !sane(y0) || !sane(x1) || !sane(y1) || !sane(adv))
+            return fail("glyph " + std::to_string(fa::kFirst + i) + " has a size out of range");
+        font->glyphs[i] = {
+            x0, y0, x1, y1, float(ax0) * inv, float(ay0) * inv, float(ax1) * inv, float(ay1) * inv,
+            adv};
+    }
 
-    const int count = int(kLast - kFirst + 1);
-    std::vector<stbtt_packedchar> packed(static_cast<size_t>(count));
-    // The smallest square atlas that holds every glyph at this size.
-    for (int size = 256; size <= 4096; size *= 2) {
-        font->atlas.assign(size_t(size) * size_t(size), 0);
-        stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, font->atlas.data(), size, size, 0, 1, nullptr)) break;
-        const bool fits = stbtt_PackFontRange(&pack, data, 0, float(pixelHeight), int(kFirst),
-                                              count, packed.data()) != 0;
-        stbtt_PackEnd(&pack);
-        if (fits) {
-            font->atlasSize = size;
-            break;
-        }
-    }
-    if (font->atlasSize == 0) {
-        if (error)
-            *error = "the glyphs do not fit an atlas at " + std::to_string(pixelHeight) + " px";
-        return nullptr;
-    }
-    const float inv = 1.0f / float(font->atlasSize);
-    font->glyphs.resize(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const stbtt_packedchar& p = packed[size_t(i)];
-        Glyph& g = font->glyphs[size_t(i)];
-        g.x0 = p.xoff;
-        g.y0 = p.yoff;
-        g.x1 = p.xoff2;
-        g.y1 = p.yoff2;
-        g.u0 = p.x0 * inv;
-        g.v0 = p.y0 * inv;
-        g.u1 = p.x1 * inv;
-        g.v1 = p.y1 * inv;
-        g.advance = p.xadvance;
-    }
+    PngImage image;
+    std::string why;
+    if (!PngImage::DecodeGrey(atlasPng, atlasPngSize, image, &why)) return fail("atlas: " + why);
+    if (image.width != int(side) || image.height != int(side))
+        return fail("atlas is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    ", the glyph file says " + std::to_string(side) + " a side");
+    font->atlas = std::move(image.rgba);
     return font;
 }
 
 const Font::Glyph& Font::Get(uint32_t codepoint) const {
-    if (codepoint < kFirst || codepoint > kLast || (codepoint >= 127 && codepoint < 160))
+    if (codepoint < fa::kFirst || codepoint > fa::kLast || (codepoint >= 127 && codepoint < 160))
         codepoint = '?';
-    return glyphs[codepoint - kFirst];
+    return glyphs[codepoint - fa::kFirst];
 }
 
 float Font::LineWidth(std::string_view utf8) const {

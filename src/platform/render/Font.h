@@ -1,5 +1,6 @@
-// A TrueType font baked into a glyph atlas at one pixel size (stb_truetype): printable ASCII and
-// Latin-1. Layout works in atlas pixels; callers scale to their own units.
+// A font at one pixel size, baked at build time into a glyph atlas and its metrics (the layout is
+// in FontAtlasFormat.h): printable ASCII and Latin-1. Layout works in atlas pixels; callers scale
+// to their own units.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +21,21 @@ class Font {
         float advance = 0;
     };
 
-    // Bakes `fontFile` (the bytes of a .ttf) at `pixelHeight`; null with a line in `error` when
-    // the bytes are no font or the atlas cannot hold the glyphs.
-    static std::unique_ptr<Font> Bake(std::shared_ptr<const std::vector<uint8_t>> fontFile,
-                                      int pixelHeight, std::string* error);
+    // Reads a baked size from the bytes of its .glyphs file and of its atlas PNG. Every count,
+    // size and rectangle is checked against the atlas, so a damaged or hostile pair gives null
+    // with one line in `error`, never a read outside the data.
+    static std::unique_ptr<Font> Parse(const uint8_t* glyphs, size_t glyphsSize,
+                                       const uint8_t* atlasPng, size_t atlasPngSize,
+                                       std::string* error);
 
     int PixelHeight() const { return pixelHeight; }
     // Distance from the top of a line to its baseline, in pixels.
     float Ascent() const { return ascent; }
     int AtlasSize() const { return atlasSize; }
-    // One byte of coverage a pixel, rows from the top.
+    // One byte of coverage a pixel, rows from the top; empty once released.
     const std::vector<uint8_t>& Atlas() const { return atlas; }
+    // Frees the pixels once they are on the GPU.
+    void ReleaseAtlas() { std::vector<uint8_t>().swap(atlas); }
     // The glyph of a code point; '?' for one the atlas lacks.
     const Glyph& Get(uint32_t codepoint) const;
     // Width of one line in pixels (stops at a line break).
@@ -40,18 +45,17 @@ class Font {
     static uint32_t NextCodepoint(std::string_view text, size_t& i);
 
   private:
-    struct Made {};  // only Bake makes fonts
+    struct Made {};  // only Parse makes fonts
 
   public:
     explicit Font(Made) {}
 
   private:
-    static constexpr uint32_t kFirst = 32, kLast = 255;
     int pixelHeight = 0;
     float ascent = 0;
     int atlasSize = 0;
     std::vector<uint8_t> atlas;
-    std::vector<Glyph> glyphs;  // kFirst..kLast
+    std::vector<Glyph> glyphs;  // every code point of the format's range
 };
 
 }  // namespace to

@@ -1,6 +1,6 @@
-// Fonts by resource path and pixel size, each file read once and each size baked once into a GL
-// atlas. "Fonts/DejaVuSans-Bold" is looked for in <assetRoot>/Fonts, then in the system's
-// DejaVu folder.
+// Fonts by resource path and pixel size, each size loaded once from the atlases the asset
+// generator baked: "Fonts/DejaVuSans-Bold" at 48 px is <assetRoot>/Fonts/DejaVuSans-Bold-48.png
+// and .glyphs. The atlas goes to the GPU and its pixels are freed.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -28,13 +28,16 @@ class FontCache {
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
 
-    // The atlas size used for text wanted at `pixelHeight`: sizes are grouped into a few steps
-    // so that scaling text does not bake a new atlas every frame.
+    // The baked size used for text wanted at `pixelHeight`: sizes are grouped into a few steps
+    // so that scaling text never needs a new atlas.
     static int BakeSize(float pixelHeight);
-    // Null when the font cannot be read (logged once per path).
+    // Null when the baked size cannot be read: text in it is not drawn, and the fault is
+    // logged once per font path.
     const Entry* Get(std::string_view path, int bakeSize);
-    // The file a font resource path names, or empty when none is found.
-    std::string Resolve(std::string_view path) const;
+    // The files, without extension, a font resource path names at a baked size.
+    std::string Resolve(std::string_view path, int bakeSize) const;
+    // Reads the two baked files of `base` (as Resolve names it); null with a line in `error`.
+    static std::unique_ptr<Font> Load(const std::string& base, std::string* error);
 
   private:
     struct Hash {
@@ -42,7 +45,7 @@ class FontCache {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     struct File {
-        std::shared_ptr<const std::vector<uint8_t>> bytes;  // null: failed to load
+        bool reported = false;  // a load failure has been logged
         std::vector<std::pair<int, Entry>> sizes;
     };
     std::string root;

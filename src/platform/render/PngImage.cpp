@@ -4,6 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/InputFile.h"
+#include "platform/core/OutputFile.h"
+#include "platform/core/PrintableText.h"
+
 // Only PNG decoding is built: a smaller attack surface for files that come from outside.
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
@@ -26,64 +30,96 @@ uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
+// The decoder sizes its buffer for compressed data from each chunk's declared length before it
+// reads any of it, so a few bytes declaring a gigabyte would cost a gigabyte. Every chunk up to
+// the end marker, with its length, type, data and checksum, has to fit in the file; a length
+// and type alone at the end count as a chunk, since the decoder acts on them.
+// On failure `type` is the type of the chunk that does not fit.
+bool ChunksFitInFile(const uint8_t* data, size_t size, std::string& type) {
+    size_t at = 8;
+    while (at + 8 <= size) {
+        const uint32_t length = BigEndian32(data + at);
+        type.assign(reinterpret_cast<const char*>(data + at + 4), 4);
+        if (size - at < 12 || length > size - at - 12) return false;
+        if (type == "IEND") break;
+        at += 12 + size_t(length);
+    }
+    return true;
+}
 
-}  // namespace
+std::string Mebibytes(size_t bytes) {
+    return std::to_string(bytes >> 20) + "." + std::to_string((bytes % (1u << 20)) * 10 >> 20) +
+           " MiB";
+}
 
-bool PngImage::Decode(const uint8_t* data, size_t size, PngImage& out, std::string* error) {
+bool DecodeChannels(const uint8_t* data, size_t size, int wanted, size_t budget, PngImage& out,
+                    std::string* error) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     // Signature, then the IHDR chunk: length, type, width, height.
+    if (size > PngImage::kMaxFileBytes) {
+        if (error) *error = "PNG file larger than 32 MiB";
+        return false;
+    }
     if (size < 24 || std::memcmp(data, kSignature, 8) != 0 ||
         std::memcmp(data + 12, "IHDR", 4) != 0) {
         if (error) *error = "not a PNG file";
         return false;
     }
     const uint32_t w = BigEndian32(data + 16), h = BigEndian32(data + 20);
-    if (w == 0 || h == 0 || w > uint32_t(kMaxSide) || h > uint32_t(kMaxSide)) {
+    if (w == 0 || h == 0 || w > uint32_t(PngImage::kMaxSide) || h > uint32_t(PngImage::kMaxSide)) {
         if (error)
             *error = "PNG size " + std::to_string(w) + "x" + std::to_string(h) +
-                     " is outside 1 to " + std::to_string(kMaxSide) + " pixels a side";
+                     " is outside 1 to " + std::to_string(PngImage::kMaxSide) + " pixels a side";
+        return false;
+    }
+    const size_t bytes = size_t(w) * size_t(h) * size_t(wanted);
+    if (bytes > budget) {
+        if (error)
+            *error = "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " needs " +
+                     Mebibytes(bytes) + ", more than the " + Mebibytes(budget) +
+                     " left for decoded images";
+        return false;
+    }
+    if (std::string type; !ChunksFitInFile(data, size, type)) {
+        if (error)
+            *error = "damaged PNG: chunk " + PrintableText(type) + " runs past the end of the file";
         return false;
     }
     int iw = 0, ih = 0, channels = 0;
+    // The decoder gives up on some damage without a reason, and keeps the last one it gave.
+    stbi__g_failure_reason = nullptr;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, static_cast<int>(size), &iw, &ih, &channels, 4),
+        stbi_load_from_memory(data, static_cast<int>(size), &iw, &ih, &channels, wanted),
         stbi_image_free);
     if (!pixels) {
-        if (error) *error = std::string("damaged PNG: ") + stbi_failure_reason();
+        // The decoder's reason may be missing, and may carry bytes of the file (an unknown
+        // chunk's type).
+        const char* reason = stbi_failure_reason();
+        if (error) *error = "damaged PNG: " + PrintableText(reason ? reason : "cannot decode it");
         return false;
     }
     out.width = iw;
     out.height = ih;
-    out.rgba.assign(pixels.get(), pixels.get() + size_t(iw) * size_t(ih) * 4);
+    out.rgba.assign(pixels.get(), pixels.get() + size_t(iw) * size_t(ih) * size_t(wanted));
     return true;
 }
 
-bool PngImage::Load(const std::string& path, PngImage& out, std::string* error) {
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        if (error) *error = path + ": cannot open the file";
-        return false;
-    }
-    std::fseek(file.get(), 0, SEEK_END);
-    const long length = std::ftell(file.get());
-    std::fseek(file.get(), 0, SEEK_SET);
-    if (length <= 0 || static_cast<size_t>(length) > kMaxFileBytes) {
-        if (error)
-            *error = path + ": " +
-                     (length <= 0 ? std::string("empty file")
-                                  : "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        if (error) *error = path + ": cannot read the file";
-        return false;
-    }
+}  // namespace
+
+bool PngImage::Decode(const uint8_t* data, size_t size, PngImage& out, std::string* error,
+                      size_t byteBudget) {
+    return DecodeChannels(data, size, 4, byteBudget, out, error);
+}
+
+bool PngImage::DecodeGrey(const uint8_t* data, size_t size, PngImage& out, std::string* error) {
+    return DecodeChannels(data, size, 1, SIZE_MAX, out, error);
+}
+
+bool PngImage::Load(const std::string& path, PngImage& out, std::string* error, size_t byteBudget) {
+    std::vector<uint8_t> bytes;
+    if (!InputFile::Read(path, kMaxFileBytes, bytes, error)) return false;
     std::string reason;
-    if (!Decode(bytes.data(), bytes.size(), out, &reason)) {
+    if (!Decode(bytes.data(), bytes.size(), out, &reason, byteBudget)) {
         if (error) *error = path + ": " + reason;
         return false;
     }
@@ -96,8 +132,18 @@ bool PngImage::Write(const std::string& path, int width, int height, const uint8
         if (error) *error = path + ": nothing to write";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
-        if (error) *error = path + ": cannot write the PNG file";
+    std::vector<uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<uint8_t>*>(context);
+        out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4) || png.empty()) {
+        if (error) *error = path + ": cannot encode the PNG file";
+        return false;
+    }
+    std::string why;
+    if (!OutputFile::Write(path, png.data(), png.size(), &why)) {
+        if (error) *error = why;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // damaged or hostile file costs one error line and never a huge allocation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +18,16 @@ struct PngImage {
     int height = 0;
     std::vector<uint8_t> rgba;  // rows from the top, four bytes a pixel
 
-    // False with one line in `error` for a missing, oversized or undecodable file.
-    static bool Load(const std::string& path, PngImage& out, std::string* error);
-    static bool Decode(const uint8_t* data, size_t size, PngImage& out, std::string* error);
-    // Writes rows from the top; false with a line in `error` when the file cannot be written.
+    // False with one line in `error` for a missing, oversized or undecodable file, or one whose
+    // decoded pixels would take more than `byteBudget` bytes.
+    static bool Load(const std::string& path, PngImage& out, std::string* error,
+                     size_t byteBudget = SIZE_MAX);
+    static bool Decode(const uint8_t* data, size_t size, PngImage& out, std::string* error,
+                       size_t byteBudget = SIZE_MAX);
+    // The same with one byte a pixel in `rgba`: the grey level, or the red of a colour file.
+    static bool DecodeGrey(const uint8_t* data, size_t size, PngImage& out, std::string* error);
+    // Writes rows from the top, whole or not at all (see OutputFile); false with a line in
+    // `error` when the file cannot be written.
     static bool Write(const std::string& path, int width, int height, const uint8_t* rgba,
                       std::string* error);
 };

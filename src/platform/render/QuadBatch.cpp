@@ -1,5 +1,6 @@
 #include "platform/render/QuadBatch.h"
 
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/MathUtil.h"
@@ -16,15 +17,22 @@ uint8_t Byte(float v) {
 
 QuadBatch::~QuadBatch() {
     if (vao) glDeleteVertexArrays(1, &vao);
-    if (vbo) glDeleteBuffers(1, &vbo);
+    if (vbos[0]) glDeleteBuffers(kBuffers, vbos.data());
     if (ibo) glDeleteBuffers(1, &ibo);
 }
 
-bool QuadBatch::Init(std::string* error) {
-    if (!program.Build(kBatchVertexShader, kBatchFragmentShader, error)) return false;
-    viewProjectionLocation = program.Uniform("uViewProjection");
-    glUseProgram(program.Id());
-    glUniform1i(program.Uniform("uTexture"), 0);
+bool QuadBatch::Build(Shader& shader, const char* fragmentSource, std::string* error) {
+    if (!shader.program.Build(kBatchVertexShader, fragmentSource, error)) return false;
+    shader.viewProjection = shader.program.Uniform("uViewProjection");
+    glUseProgram(shader.program.Id());
+    if (GLint sampler = shader.program.Uniform("uTexture"); sampler >= 0) glUniform1i(sampler, 0);
+    return true;
+}
+
+bool QuadBatch::Init(GLuint plainTex, std::string* error) {
+    plainTexture = plainTex;
+    if (!Build(textured, kBatchFragmentShader, error)) return false;
+    if (!Build(plain, kPlainBatchFragmentShader, error)) return false;
     vertices.reserve(kMaxQuads * 4);
     std::vector<uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
@@ -36,25 +44,27 @@ bool QuadBatch::Init(std::string* error) {
     }
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
-                 GL_STREAM_DRAW);
+    glGenBuffers(kBuffers, vbos.data());
+    for (GLuint vbo : vbos) {
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+    }
     glGenBuffers(1, &ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return true;
+}
+
+void QuadBatch::BeginFrame() {
+    Flush();
+    current = (current + 1) % kBuffers;
+    written = 0;
+    drawCalls = 0;
 }
 
 void QuadBatch::Begin(const glm::mat4& vp) {
@@ -77,27 +87,57 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
         const Color& c = colors[i];
-        vertices.push_back({corners[i], uvs[i], {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}});
+        const Vertex v{corners[i], uvs[i], {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+        opaque = opaque && v.color[3] == 255;
+        vertices.push_back(v);
     }
 }
 
 void QuadBatch::Flush() {
     if (vertices.empty()) return;
-    glUseProgram(program.Id());
-    glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLsizeiptr bytes = GLsizeiptr(vertices.size() * sizeof(Vertex));
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    // Orphaning the buffer lets the driver keep drawing the previous batch meanwhile.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(Vertex)),
-                    vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, vbos[size_t(current)]);
+    if (written + bytes > kBufferBytes) {
+        // More quads than a frame's buffer holds: start it afresh (the driver hands over new
+        // storage while the old one is drawn from).
+        glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+        written = 0;
+    }
+    // Unsynchronised: this part of the buffer has not been drawn from since this buffer's
+    // previous frame.
+    void* to = glMapBufferRange(
+        GL_ARRAY_BUFFER, written, bytes,
+        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (to) {
+        std::memcpy(to, vertices.data(), size_t(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    auto at = [&](size_t field) { return reinterpret_cast<void*>(size_t(written) + field); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, color)));
+    written += bytes;
+
+    // A plain quad has nothing to fetch, and an opaque plain one (a background) nothing to blend
+    // with: a full-screen fill is the cheapest one the GPU can do.
+    const bool isPlain = texture == plainTexture;
+    const bool unblended = isPlain && opaque;
+    const Shader& shader = isPlain ? plain : textured;
+    glUseProgram(shader.program.Id());
+    glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (!isPlain) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    if (unblended) glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (unblended) glEnable(GL_BLEND);
     glBindVertexArray(0);
     ++drawCalls;
     vertices.clear();
+    opaque = true;
 }
 
 }  // namespace to

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -21,7 +22,11 @@ class QuadBatch {
     QuadBatch& operator=(const QuadBatch&) = delete;
     ~QuadBatch();
 
-    bool Init(std::string* error);
+    // `plainTexture` is the 1x1 white texture: quads drawn with it skip the texture fetch, and
+    // opaque ones skip blending too.
+    bool Init(GLuint plainTexture, std::string* error);
+    // Called once a frame before the first quad: moves on to the next of the streaming buffers.
+    void BeginFrame();
     // Starts drawing with this transform; flushes what was pending under the previous one.
     void Begin(const glm::mat4& viewProjection);
     // Corners top-left, top-right, bottom-right, bottom-left with one colour each; uv of the
@@ -33,7 +38,6 @@ class QuadBatch {
     // Draws everything pending.
     void Flush();
     int DrawCalls() const { return drawCalls; }
-    void ResetStats() { drawCalls = 0; }
 
   private:
     struct Vertex {
@@ -42,12 +46,25 @@ class QuadBatch {
         uint8_t color[4];
     };
     static constexpr int kMaxQuads = 2048;
+    // Vertex buffers written in turn, one a frame, so that a frame never overwrites vertices a
+    // frame still in flight reads; each holds a frame's worth of quads.
+    static constexpr int kBuffers = 3;
+    static constexpr GLsizeiptr kBufferBytes = GLsizeiptr(kMaxQuads) * 4 * sizeof(Vertex);
 
-    GlProgram program;
-    GLint viewProjectionLocation = -1;
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    struct Shader {
+        GlProgram program;
+        GLint viewProjection = -1;
+    };
+    bool Build(Shader& shader, const char* fragmentSource, std::string* error);
+
+    Shader textured, plain;
+    GLuint vao = 0, ibo = 0;
+    std::array<GLuint, kBuffers> vbos{};
+    int current = 0;         // the buffer this frame writes
+    GLsizeiptr written = 0;  // bytes of it used so far this frame
     std::vector<Vertex> vertices;
-    GLuint texture = 0;
+    GLuint texture = 0, plainTexture = 0;
+    bool opaque = true;  // every pending vertex has full alpha
     glm::mat4 viewProjection{1.0f};
     int drawCalls = 0;
 };

@@ -66,4 +66,15 @@ void main() {
 }
 )";
 
+// Untextured quads (plain rectangles, gradients): the vertex colour alone.
+inline constexpr const char* kPlainBatchFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 }  // namespace to

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -63,6 +65,8 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
+    for (GLsync f : presented)
+        if (f) glDeleteSync(f);
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
@@ -70,8 +74,8 @@ Renderer::~Renderer() {
 
 bool Renderer::Init(std::string* error) {
     if (!meshProgram.Build(kMeshVertexShader, kMeshFragmentShader, error)) return false;
-    if (!batch.Init(error)) return false;
     textures.Init();
+    if (!batch.Init(textures.White(), error)) return false;
     meshUniforms = {meshProgram.Uniform("uMvp"),        meshProgram.Uniform("uNormalMatrix"),
                     meshProgram.Uniform("uColor"),      meshProgram.Uniform("uEmission"),
                     meshProgram.Uniform("uAmbient"),    meshProgram.Uniform("uLightDirection"),
@@ -103,12 +107,26 @@ bool Renderer::Init(std::string* error) {
                               reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glBindVertexArray(0);
         m.count = GLsizei(data.indices.size());
+        if (!data.vertices.empty()) m.min = m.max = data.vertices.front().position;
+        for (const MeshVertex& v : data.vertices) {
+            m.min = glm::min(m.min, v.position);
+            m.max = glm::max(m.max, v.position);
+        }
     }
     if (glGetError() != GL_NO_ERROR) {
         if (error) *error = "the GL driver refused the renderer's buffers";
         return false;
     }
     return true;
+}
+
+void Renderer::KeepFrames(bool keep) {
+    keepFrames = keep;
+    if (keep || !framebuffer) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colorBuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    framebuffer = colorBuffer = depthBuffer = 0;
 }
 
 void Renderer::EnsureFramebuffer(glm::ivec2 size) {
@@ -118,7 +136,6 @@ void Renderer::EnsureFramebuffer(glm::ivec2 size) {
         glGenRenderbuffers(1, &colorBuffer);
         glGenRenderbuffers(1, &depthBuffer);
     }
-    frameSize = size;
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
@@ -129,7 +146,44 @@ void Renderer::EnsureFramebuffer(glm::ivec2 size) {
                               depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         LogError("renderer: the offscreen framebuffer of %dx%d is incomplete", size.x, size.y);
-    haveFrame = false;
+}
+
+void Renderer::BindTarget(glm::ivec2 drawable) {
+    // Each frame is drawn once, straight into the window; a kept frame costs a whole extra
+    // screen of fill (drawn offscreen, then copied), so only a screenshot asks for one.
+    if (keepFrames) EnsureFramebuffer(drawable);
+    frameSize = drawable;
+    glBindFramebuffer(GL_FRAMEBUFFER, keepFrames ? framebuffer : 0);
+    glViewport(0, 0, drawable.x, drawable.y);
+}
+
+void Renderer::Prepare(const Scene& s, glm::ivec2 drawable) {
+    auto texture = [&](const std::string& path) {
+        if (!path.empty()) textures.Get(path);
+    };
+    std::vector<Image*> images;
+    s.FindComponents(images);
+    for (const Image* i : images) texture(i->texture);
+    std::vector<SpriteRenderer*> sprites;
+    s.FindComponents(sprites);
+    for (const SpriteRenderer* sp : sprites) texture(sp->texture);
+    std::vector<ParticleEffect*> effects;
+    s.FindComponents(effects);
+    for (const ParticleEffect* e : effects) texture(e->texture);
+    std::vector<MeshRenderer*> meshes;
+    s.FindComponents(meshes);
+    for (const MeshRenderer* m : meshes) texture(m->GetMaterial().MainTexture());
+    // Screen text is baked for its canvas's scale, which follows the screen's height.
+    std::vector<class Text*> labels;
+    s.FindComponents(labels);
+    for (const class Text* t : labels) {
+        const Canvas* canvas = Canvas::Of(t->Object());
+        // As DrawText skips them: nothing to show, nothing to load.
+        if (!canvas || !canvas->Enabled() || canvas->InWorld() || t->text.empty() ||
+            t->color.a <= 0.0f || t->fontSize <= 0.0f || drawable.y <= 0)
+            continue;
+        fonts.Get(t->font, FontCache::BakeSize(t->fontSize * canvas->ScaleFactor()));
+    }
 }
 
 MaterialLibrary& Renderer::Library() {
@@ -137,16 +191,17 @@ MaterialLibrary& Renderer::Library() {
     return shared ? *shared : ownLibrary;
 }
 
-void Renderer::Render(Scene& s, glm::ivec2 drawable, void (*overlay)(OverlayPainter&, void*),
+void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayPainter&, void*),
                       void* user) {
     // A minimised window has no pixels; the last frame stays as it was.
+    const glm::ivec2 drawable = box.Size();
     if (drawable.x <= 0 || drawable.y <= 0) return;
+    WaitForPresented();
     scene = &s;
-    EnsureFramebuffer(drawable);
-    batch.ResetStats();
+    viewBox = box;
+    batch.BeginFrame();
     drawCalls = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, drawable.x, drawable.y);
+    BindTarget(box.Window());
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     // Alpha accumulates towards 1, so the framebuffer (and a screenshot) stays opaque.
@@ -156,7 +211,10 @@ void Renderer::Render(Scene& s, glm::ivec2 drawable, void (*overlay)(OverlayPain
     Camera* camera = Camera::Main(s);
     const Color clear = camera ? camera->clearColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // One clear paints the bars and the box alike; from here on everything lands in the box.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::ivec4 inBox = viewBox.GlRect();
+    glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
 
     lighting = Lighting{};
     if (const RenderSettings* settings = s.FindComponent<RenderSettings>())
@@ -204,7 +262,7 @@ void Renderer::DrawWorld(const Camera& camera) {
     billboardRight = r * glm::vec3(1, 0, 0);
     billboardUp = r * glm::vec3(0, 1, 0);
     worldPixelsPerUnit = camera.orthographicSize > 0.0f
-                             ? float(frameSize.y) / (2.0f * camera.orthographicSize)
+                             ? float(viewBox.Size().y) / (2.0f * camera.orthographicSize)
                              : 1.0f;
     auto depthOf = [&](const SceneObject& o) {
         return (view * glm::vec4(o.GetTransform().Position(), 1.0f)).z;
@@ -313,6 +371,15 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
     // A canvas of the other kind inside this one has its own pass.
     if (const Canvas* own = object.GetComponent<Canvas>(); own && own->InWorld() != inWorldCanvas)
         return;
+    // An element wholly outside the clipping window would draw nothing: skip it, and what it
+    // holds, so a long list costs only what shows of it. A rectangle without area is only a
+    // point to hang things from and culls nothing.
+    if (!scissors.empty() && !inWorldCanvas)
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            const UiRect px = rect->ScreenRect();
+            if (px.width > 0.0f && px.height > 0.0f && !Overlaps(ToScissor(px), scissors.back()))
+                return;
+        }
     bool scissored = false;
     for (const auto& component : object.Components()) {
         Component* c = component.get();
@@ -357,8 +424,8 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
         } else if (auto* effect = dynamic_cast<ParticleEffect*>(c)) {
             inUi3D = false;
             DrawParticles(*effect);
-        } else if (auto* scroll = dynamic_cast<ScrollView*>(c);
-                   scroll && scroll->clip && !inWorldCanvas) {
+        } else if ((dynamic_cast<ScrollView*>(c) || dynamic_cast<RectMask*>(c)) && !inWorldCanvas &&
+                   RectMask::Clips(object)) {
             // Only on the screen: a canvas in the world has no screen rectangle to clip to.
             PushScissor(object, scissored);
         }
@@ -368,13 +435,21 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
     if (scissored) PopScissor();
 }
 
+glm::ivec4 Renderer::ToScissor(const UiRect& px) const {
+    // Screen rectangles are in the box's pixels; GL counts the frame's rows from the bottom.
+    const glm::ivec2 o = viewBox.Origin();
+    return {o.x + int(px.x), frameSize.y - o.y - int(px.y + px.height), int(px.width + 0.5f),
+            int(px.height + 0.5f)};
+}
+
+bool Renderer::Overlaps(const glm::ivec4& a, const glm::ivec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
 void Renderer::PushScissor(const SceneObject& object, bool& pushed) {
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect || pushed) return;
-    const UiRect px = rect->ScreenRect();
-    // GL counts rows from the bottom.
-    glm::ivec4 box(int(px.x), frameSize.y - int(px.y + px.height), int(px.width + 0.5f),
-                   int(px.height + 0.5f));
+    glm::ivec4 box = ToScissor(rect->ScreenRect());
     if (!scissors.empty()) {
         const glm::ivec4 o = scissors.back();
         const int x0 = std::max(box.x, o.x), y0 = std::max(box.y, o.y);
@@ -438,6 +513,9 @@ void Renderer::DrawImage(const Image& image) {
             bottom = top = Multiply(image.color, prop("_Color"));
         }
     }
+    // A clear image still takes the pointer but has nothing to draw: a full-screen one would
+    // cost a screen of fill every frame.
+    if (top.a <= 0.0f && bottom.a <= 0.0f) return;
     const Color colors[4] = {top, top, bottom, bottom};
     batch.Quad(corners, {0.0f, 0.0f}, {fill, 1.0f}, colors, tex);
 }
@@ -467,24 +545,39 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
     const float block = float(lines) * label.fontSize;
     const float top = lo.y + block + (rect.height - block) * VerticalFraction(label.alignment);
     const float hFraction = HorizontalFraction(label.alignment);
-    size_t i = 0;
-    for (int line = 0; line < lines; ++line) {
-        const std::string_view rest = text.substr(i);
-        float pen = lo.x + (rect.width - font.LineWidth(rest) * k) * hFraction;
-        const float baseline = top - float(line) * label.fontSize - font.Ascent() * k;
-        while (i < text.size()) {
-            const uint32_t c = Font::NextCodepoint(text, i);
-            if (c == '\n') break;
-            const Font::Glyph& g = font.Get(c);
-            if (g.x1 > g.x0) {
-                const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
-                const float y0 = baseline - g.y0 * k, y1 = baseline - g.y1 * k;
-                const glm::vec3 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
-                batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, label.color, entry->texture);
+    auto glyphs = [&](glm::vec2 shift, const Color& color) {
+        size_t i = 0;
+        for (int line = 0; line < lines; ++line) {
+            const std::string_view rest = text.substr(i);
+            float pen = lo.x + shift.x + (rect.width - font.LineWidth(rest) * k) * hFraction;
+            const float baseline = top + shift.y - float(line) * label.fontSize - font.Ascent() * k;
+            while (i < text.size()) {
+                const uint32_t c = Font::NextCodepoint(text, i);
+                if (c == '\n') break;
+                const Font::Glyph& g = font.Get(c);
+                if (g.x1 > g.x0) {
+                    const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
+                    const float y0 = baseline - g.y0 * k, y1 = baseline - g.y1 * k;
+                    const glm::vec3 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
+                    batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, entry->texture);
+                }
+                pen += g.advance * k;
             }
-            pen += g.advance * k;
         }
+    };
+    if (label.outline.a > 0.0f && label.outlineWidth > 0.0f) {
+        // The ring is the glyphs stamped round a circle, an inner circle too so that wide rings
+        // have no gaps between the stamps.
+        Color ring = label.outline;
+        ring.a *= label.color.a;
+        constexpr int kStamps = 12;
+        for (float radius : {label.outlineWidth, label.outlineWidth * 0.5f})
+            for (int s = 0; s < kStamps; ++s) {
+                const float angle = 6.2831853f * float(s) / float(kStamps);
+                glyphs(radius * glm::vec2(std::cos(angle), std::sin(angle)), ring);
+            }
     }
+    glyphs({0.0f, 0.0f}, label.color);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& sprite) {
@@ -538,6 +631,25 @@ const Renderer::GpuMesh* Renderer::FindMesh(const std::string& name) {
     return nullptr;
 }
 
+bool Renderer::OutOfView(const GpuMesh& mesh, const glm::mat4& mvp) {
+    // Outside one clip plane with all eight corners: nothing of it can show.
+    int beyond[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 p((i & 1) ? mesh.max.x : mesh.min.x, (i & 2) ? mesh.max.y : mesh.min.y,
+                          (i & 4) ? mesh.max.z : mesh.min.z);
+        const glm::vec4 c = mvp * glm::vec4(p, 1.0f);
+        beyond[0] += c.x < -c.w;
+        beyond[1] += c.x > c.w;
+        beyond[2] += c.y < -c.w;
+        beyond[3] += c.y > c.w;
+        beyond[4] += c.z < -c.w;
+        beyond[5] += c.z > c.w;
+    }
+    for (int n : beyond)
+        if (n == 8) return true;
+    return false;
+}
+
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
     const GpuMesh* mesh = FindMesh(renderer.mesh);
     if (!mesh) return;
@@ -546,8 +658,10 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
                                                                       : material.MainColor();
     if (color.a <= 0.0f) return;
     const glm::mat4& model = renderer.GetTransform().LocalToWorld();
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     const glm::mat4 mvp = viewProjection * model;
+    // Previews on a page off the screen, boxes fallen out of sight: not a draw call each.
+    if (OutOfView(*mesh, mvp)) return;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     const Color emission = material.GetColor("_EmissionColor", Color{0, 0, 0, 0});
     const bool lit = material.Shader() == MaterialShader::Lit;
     // Mirrored objects turn their triangles round.
@@ -604,11 +718,27 @@ void Renderer::Text(std::string_view text, glm::vec2 center, float pixelHeight,
 
 void Renderer::Present() {
     if (!haveFrame) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frameSize.x, frameSize.y, 0, 0, frameSize.x, frameSize.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (keepFrames) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, frameSize.x, frameSize.y, 0, 0, frameSize.x, frameSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    GLsync& newest = presented[size_t(presentCount++ % kFramesInFlight)];
+    if (!newest) newest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Renderer::WaitForPresented() {
+    // Where no display paces the swaps, frames would queue up in the driver without bound,
+    // each holding its memory (and a software renderer falls ever further behind the frames
+    // counted): a frame is begun only once the one before the last has been drawn, which
+    // leaves one frame in flight while the next is built.
+    GLsync& oldest = presented[size_t(presentCount % kFramesInFlight)];
+    if (!oldest) return;
+    glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kPresentWaitNs);
+    glDeleteSync(oldest);
+    oldest = nullptr;
 }
 
 bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const {
@@ -616,7 +746,7 @@ bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const {
     size = frameSize;
     const size_t row = size_t(size.x) * 4;
     rgba.resize(row * size_t(size.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keepFrames ? framebuffer : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

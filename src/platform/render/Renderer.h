@@ -2,7 +2,10 @@
 // light and the ambient colour, sprites, particles, world canvases), then each screen canvas in
 // order, then device overlays. Screen canvases with a negative sortOrder are backgrounds and draw
 // behind the world.
-// Frames go to an offscreen framebuffer first, so the last frame can be read back at any time.
+// The scene is drawn inside a viewport box (see ViewportBox); the bars around it take the main
+// camera's clear colour. Frames go straight to the window's framebuffer; one that must be read
+// back after the swap (a screenshot at exit) is kept in an offscreen framebuffer and copied to the
+// window.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -13,11 +16,13 @@
 #include <vector>
 
 #include "platform/core/OverlayPainter.h"
+#include "platform/core/ViewportBox.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/UiRect.h"
 
 namespace to {
 
@@ -42,12 +47,27 @@ class Renderer final : public OverlayPainter {
 
     // Needs a current GL ES 3 context; false with one line in `error`.
     bool Init(std::string* error);
-    // Draws one frame of `scene` at `drawable` pixels, then `overlay` (may be null) on top.
-    void Render(Scene& scene, glm::ivec2 drawable,
+    // Loads the textures and font atlases the scene's active objects name, at the sizes a
+    // `drawable` screen shows its text at, so that its first frame loads nothing. What shows
+    // later (an inactive page, a template's copy, a label in the world) loads on first use.
+    void Prepare(const Scene& scene, glm::ivec2 drawable);
+    // Draws one frame of `scene` in `view`'s box of a frame of `view.Window()` pixels, then
+    // `overlay` (may be null) on top, in the box's pixels.
+    void Render(Scene& scene, const ViewportBox& view,
                 void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr);
-    // Copies the last frame to the default framebuffer; the caller swaps after.
+    // The same over the whole of `drawable` pixels.
+    void Render(Scene& scene, glm::ivec2 drawable,
+                void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr) {
+        Render(scene, ViewportBox::Whole(drawable), overlay, user);
+    }
+    // Keeps each frame in an offscreen framebuffer as well (off by default), so that the last one
+    // can still be read back after the window swapped.
+    void KeepFrames(bool keep);
+    // Copies a kept frame to the window's framebuffer and marks the frame's end, so that the next
+    // Render waits until it is drawn; the caller swaps after.
     void Present();
-    // The last frame, rows from the top, four bytes a pixel; false before the first frame.
+    // The last frame, rows from the top, four bytes a pixel; false before the first frame. Unless
+    // frames are kept, only until the window swaps.
     bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const;
     bool WriteScreenshot(const std::string& path, std::string* error) const;
     glm::ivec2 FrameSize() const { return frameSize; }
@@ -65,6 +85,7 @@ class Renderer final : public OverlayPainter {
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
+        glm::vec3 min{0.0f}, max{0.0f};  // bounds of its vertices
     };
     struct Blended {
         float depth;
@@ -78,6 +99,9 @@ class Renderer final : public OverlayPainter {
     };
 
     void EnsureFramebuffer(glm::ivec2 size);
+    void WaitForPresented();
+    // Where a frame goes and the viewport it fills.
+    void BindTarget(glm::ivec2 drawable);
     void DrawWorld(const Camera& camera);
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
@@ -88,8 +112,13 @@ class Renderer final : public OverlayPainter {
     void DrawSprite(const SpriteRenderer& sprite);
     void DrawParticles(const ParticleEffect& effect);
     void PushScissor(const SceneObject& object, bool& pushed);
+    // A screen rectangle (pixels, origin top left) as a scissor box (origin bottom left).
+    glm::ivec4 ToScissor(const UiRect& px) const;
+    static bool Overlaps(const glm::ivec4& a, const glm::ivec4& b);
     void PopScissor();
     const GpuMesh* FindMesh(const std::string& name);
+    // True when the mesh's bounds, through `mvp`, lie wholly beyond one side of the view.
+    static bool OutOfView(const GpuMesh& mesh, const glm::mat4& mvp);
     MaterialLibrary& Library();
 
     std::string assetRoot;
@@ -106,7 +135,14 @@ class Renderer final : public OverlayPainter {
 
     GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
     glm::ivec2 frameSize{0, 0};
+    ViewportBox viewBox;  // of the frame being drawn
     bool haveFrame = false;
+    bool keepFrames = false;
+    // The ends of the last presented frames, until a later frame has waited for them.
+    static constexpr int kFramesInFlight = 2;
+    std::array<GLsync, kFramesInFlight> presented{};
+    int64_t presentCount = 0;
+    static constexpr GLuint64 kPresentWaitNs = 100'000'000;
 
     // Per frame; kept between frames so steady frames do not allocate.
     Scene* scene = nullptr;

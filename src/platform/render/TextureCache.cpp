@@ -1,6 +1,8 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/PngImage.h"
@@ -25,9 +27,28 @@ PngImage Filled(int w, int h, uint32_t (*pixel)(int x, int y, int w, int h)) {
     return image;
 }
 
+// The next mipmap level: each texel the mean of the 2 x 2 it covers (edges repeat on odd sizes).
+void HalveInto(const uint8_t* from, int w, int h, std::vector<uint8_t>& to, int& tw, int& th) {
+    tw = std::max(1, w / 2);
+    th = std::max(1, h / 2);
+    to.resize(size_t(tw) * size_t(th) * 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            auto at = [&](int px, int py) {
+                return from + (size_t(py) * size_t(w) + size_t(px)) * 4;
+            };
+            const uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
+            uint8_t* o = &to[(size_t(y) * size_t(tw) + size_t(x)) * 4];
+            for (int k = 0; k < 4; ++k) o[k] = uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+}
+
 }  // namespace
 
-TextureCache::TextureCache(std::string assetRoot) : root(std::move(assetRoot)) {}
+TextureCache::TextureCache(std::string assetRoot, size_t budgetBytes)
+    : root(std::move(assetRoot)), budget(budgetBytes) {}
 
 TextureCache::~TextureCache() {
     for (auto& [path, entry] : textures)
@@ -74,7 +95,8 @@ GLuint TextureCache::Get(std::string_view path, glm::ivec2* size) {
     PngImage image;
     std::string error;
     Entry entry{fallback, {8, 8}};
-    if (PngImage::Load(Resolve(path), image, &error)) {
+    if (PngImage::Load(Resolve(path), image, &error, budget - decodedBytes)) {
+        decodedBytes += image.rgba.size();
         // Small textures are pixel art (skins, icons): they stay crisp when magnified.
         entry = {Upload(image, image.width <= 128 && image.height <= 128),
                  {image.width, image.height}};
@@ -94,7 +116,17 @@ GLuint TextureCache::Upload(const PngImage& image, bool pixelArt) {
     // Rows go up as they are stored, top row first, so v = 0 is the top of the image.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap, whose first call has the
+    // driver build its own shaders: tens of milliseconds of start-up for a few small textures.
+    std::vector<uint8_t> level[2];
+    const uint8_t* from = image.rgba.data();
+    int w = image.width, h = image.height;
+    for (int n = 1; w > 1 || h > 1; ++n) {
+        std::vector<uint8_t>& to = level[n % 2];
+        HalveInto(from, w, h, to, w, h);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, to.data());
+        from = to.data();
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     pixelArt ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, pixelArt ? GL_NEAREST : GL_LINEAR);

@@ -1,5 +1,6 @@
-// GL textures by resource path, each file loaded once. A missing or damaged file logs one error
-// and draws as a magenta checkerboard so the fault is visible rather than fatal.
+// GL textures by resource path, each file loaded once. A missing or damaged file, or one that
+// would take the decoded textures past their memory budget, logs one error and draws as a
+// magenta checkerboard so the fault is visible rather than fatal.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,7 +19,10 @@ class TextureCache {
   public:
     // `assetRoot` is the folder resource paths are relative to ("Textures/c_egg" names
     // <assetRoot>/Textures/c_egg.png).
-    explicit TextureCache(std::string assetRoot);
+    // Small files can declare huge pictures; what the decoded textures may take in all.
+    static constexpr size_t kDefaultBudgetBytes = size_t{256} << 20;
+
+    explicit TextureCache(std::string assetRoot, size_t budgetBytes = kDefaultBudgetBytes);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -36,6 +40,8 @@ class TextureCache {
     std::string Resolve(std::string_view path) const;
     // How many distinct paths have been asked for (loaded or failed).
     size_t Size() const { return textures.size(); }
+    // Bytes of decoded pixels the loaded textures hold.
+    size_t DecodedBytes() const { return decodedBytes; }
 
     static GLuint Upload(const PngImage& image, bool pixelArt);
 
@@ -51,6 +57,7 @@ class TextureCache {
     };
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures;
     GLuint white = 0, fallback = 0, dot = 0;
+    size_t budget, decodedBytes = 0;
 };
 
 }  // namespace to

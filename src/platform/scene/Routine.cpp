@@ -35,12 +35,22 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     Scene* s = h.promise().scene;
     h.promise().resumeAt = (s ? s->ScaledTime() : 0.0) + static_cast<double>(seconds);
     h.promise().resumeFrame = (s ? s->FrameNumber() : 0) + 1;
+    h.promise().realTime = false;
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
+    Scene* s = h.promise().scene;
+    h.promise().resumeAt =
+        (s ? s->Clock().RealTimeSinceStart() : 0.0) + static_cast<double>(seconds);
+    h.promise().resumeFrame = (s ? s->FrameNumber() : 0) + 1;
+    h.promise().realTime = true;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     Scene* s = h.promise().scene;
     h.promise().resumeAt = s ? s->ScaledTime() : 0.0;
     h.promise().resumeFrame = (s ? s->FrameNumber() : 0) + 1;
+    h.promise().realTime = false;
 }
 
 }  // namespace to

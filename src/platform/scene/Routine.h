@@ -27,6 +27,8 @@ class Routine {
         // resumeAt, and never in the frame the wait began.
         double resumeAt = 0.0;
         uint64_t resumeFrame = 0;
+        // resumeAt is on the clock's unscaled time (a wait that runs while the game is paused).
+        bool realTime = false;
         bool failed = false;
         Scene* scene = nullptr;  // set when the routine is started
     };
@@ -52,6 +54,15 @@ class Routine {
 
 // Waits this many seconds of scaled frame time (time scale 0 freezes it).
 struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Waits this many seconds of unscaled frame time: it runs on while the time scale is 0, for
+// what must move while the game stands still.
+struct WaitRealSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

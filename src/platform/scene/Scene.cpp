@@ -121,10 +121,22 @@ void Scene::RemoveSystem(SceneSystem& system) {
     std::erase(systems, &system);
 }
 
+const std::vector<Component*>& Scene::OfType(std::type_index type, bool (*is)(Component*)) const {
+    Typed& list = typed[type];
+    if (list.version != orderedVersion) {
+        list.components.clear();
+        for (Component* c : ordered)
+            if (is(c)) list.components.push_back(c);
+        list.version = orderedVersion;
+    }
+    return list.components;
+}
+
 void Scene::Create(Component& c) {
     if (c.created) return;
     c.created = true;
     ordered.push_back(&c);
+    ++orderedVersion;
     Guarded(c, "OnCreate", [&] { c.OnCreate(); });
     if (c.lifetime.Alive() && c.IsActiveAndEnabled() && !c.enabledCalled) {
         c.enabledCalled = true;
@@ -206,15 +218,17 @@ void Scene::RebindRoutine(Routine& from, Routine& to) {
 }
 
 void Scene::RunRoutines() {
-    // A wait ends when scaled time reaches it; the small tolerance keeps a wait that equals a
-    // whole number of frames from slipping a frame on rounding.
+    // A wait ends when its clock (scaled, or unscaled for real-time waits) reaches it; the small
+    // tolerance keeps a wait that equals a whole number of frames from slipping a frame on
+    // rounding.
     constexpr double kTolerance = 1e-6;
     size_t count = routines.size();
     for (size_t i = 0; i < count; ++i) {
         Routine* r = routines[i];
         if (!r) continue;
         const Routine::promise_type& p = r->handle.promise();
-        if (frameNumber < p.resumeFrame || scaledTime + kTolerance < p.resumeAt) continue;
+        const double now = p.realTime ? clock.RealTimeSinceStart() : scaledTime;
+        if (frameNumber < p.resumeFrame || now + kTolerance < p.resumeAt) continue;
         r->handle.resume();
         // The routine may have stopped or destroyed itself; re-read the slot.
         if (routines[i] == r && r->handle.done()) StopRoutine(*r);
@@ -246,6 +260,7 @@ void Scene::FlushDestroyed() {
             if (c->created) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         std::erase_if(ordered, [](Component* c) { return c->dying; });
+        ++orderedVersion;
         for (Component* c : dying)
             if (!c->owner->destroyed)
                 std::erase_if(c->owner->components, [c](auto& owned) { return owned.get() == c; });

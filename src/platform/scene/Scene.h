@@ -109,6 +109,9 @@ class Scene {
 
   private:
     friend class SceneObject;
+    // The live components of one type, in creation order; kept until a component is created
+    // or removed, so look-ups that run every frame do not cast their way through the scene.
+    const std::vector<Component*>& OfType(std::type_index type, bool (*is)(Component*)) const;
     void RunRoutines();
     void FlushDestroyed();
     void Reload();
@@ -119,6 +122,12 @@ class Scene {
     uint64_t frameNumber = 0;
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
     std::vector<Component*> ordered;                    // live components, creation order
+    unsigned orderedVersion = 0;                        // bumped when `ordered` changes
+    struct Typed {
+        unsigned version = ~0u;
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, Typed> typed;
     std::vector<Component*> removedComponents;
     std::vector<Routine*> routines;  // running routines; null entries are compacted
     bool destroyPending = false;
@@ -141,10 +150,10 @@ T* Scene::FindComponent(bool includeInactive) const {
 
 template <class T>
 void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
-    for (Component* c : ordered)
-        if (auto* t = dynamic_cast<T*>(c))
-            if (c->GetLifetime().Alive() && (includeInactive || c->Object().ActiveInHierarchy()))
-                out.push_back(t);
+    const auto is = +[](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
+    for (Component* c : OfType(typeid(T), is))
+        if (c->GetLifetime().Alive() && (includeInactive || c->Object().ActiveInHierarchy()))
+            out.push_back(static_cast<T*>(c));
 }
 
 }  // namespace to

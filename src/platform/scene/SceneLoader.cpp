@@ -1,11 +1,15 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
+#include "platform/core/InputFile.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/PrintableText.h"
+#include "platform/scene/JsonReader.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
@@ -37,7 +41,12 @@ std::string Escape(const std::string& key) {
 class Builder {
   public:
     Builder(const ComponentRegistry& registry, SceneAsset& asset, const Json& templates)
-        : registry(registry), asset(asset), templates(templates) {}
+        : registry(registry), asset(asset) {
+        // An ordered document finds a key by looking at each; a scene of many templates uses
+        // them by name many times.
+        for (auto it = templates.begin(); it != templates.end(); ++it)
+            byName.emplace(it.key(), &*it);
+    }
 
     // Applies "template": the template's description with the entry's values laid over it.
     Json Expand(const Json& entry, const std::string& path, int depth) {
@@ -47,10 +56,10 @@ class Builder {
         if (!t->is_string()) throw LoadError(path + "/template", "expected a template name");
         std::string name = t->get<std::string>();
         if (!name.empty() && name[0] == '$') name.erase(0, 1);
-        auto found = templates.find(name);
-        if (found == templates.end())
+        auto found = byName.find(name);
+        if (found == byName.end())
             throw LoadError(path + "/template", "unknown template \"" + name + "\"");
-        Json base = Expand(*found, "/templates/" + Escape(name), depth + 1);
+        Json base = Expand(*found->second, "/templates/" + Escape(name), depth + 1);
         Json merged = base;
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             if (it.key() == "template") continue;
@@ -163,7 +172,7 @@ class Builder {
 
     const ComponentRegistry& registry;
     SceneAsset& asset;
-    const Json& templates;
+    std::unordered_map<std::string_view, const Json*> byName;
 };
 
 std::vector<std::string> NameTable(const Json& root, const char* key) {
@@ -183,39 +192,26 @@ std::vector<std::string> NameTable(const Json& root, const char* key) {
 
 std::shared_ptr<SceneAsset> SceneLoader::LoadFile(const std::string& path,
                                                   std::string* error) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot open the file";
-        return nullptr;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<size_t>(size) > kMaxFileBytes) {
-        if (error) *error = path + ": file too large (more than 8 MiB)";
-        return nullptr;
-    }
-    in.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), size);
+    std::string text;
+    if (!InputFile::Read(path, kMaxFileBytes, text, error)) return nullptr;
     return LoadText(text, path, error);
 }
 
 std::shared_ptr<SceneAsset> SceneLoader::LoadText(const std::string& text,
                                                   const std::string& fileName,
                                                   std::string* error) const {
+    // Keys, names and the parser's excerpts come from the file: control characters in them are
+    // shown escaped so that the error stays one line.
     auto fail = [&](const std::string& path, const std::string& what) {
-        if (error) *error = fileName + ": " + (path.empty() ? "/" : path) + ": " + what;
+        if (error)
+            *error = PrintableText(fileName + ": " + (path.empty() ? "/" : path) + ": " + what);
         return nullptr;
     };
     if (text.size() > kMaxFileBytes) return fail("", "file too large (more than 8 MiB)");
     try {
-        bool tooDeep = false;
-        Json root = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        });
-        if (tooDeep) return fail("", "nesting deeper than 64 levels");
-        if (root.is_discarded()) return fail("", "invalid JSON");
+        Json root;
+        std::string problem;
+        if (!JsonReader::Parse(text, kMaxDepth, root, &problem)) return fail("", problem);
         if (!root.is_object()) return fail("", "expected an object with \"objects\"");
 
         auto asset = std::make_shared<SceneAsset>();
@@ -249,17 +245,16 @@ std::shared_ptr<SceneAsset> SceneLoader::LoadText(const std::string& text,
 
         // Every field and reference is checked by making the scene once, without running it,
         // then each template once inside it.
-        std::string problem;
         Scene scratch;
         if (!asset->Instantiate(scratch, &problem, false)) {
-            if (error) *error = problem;
+            if (error) *error = PrintableText(problem);
             return nullptr;
         }
         for (const auto& [name, desc] : asset->templates)
             if (!asset->InstantiateTemplate(desc, scratch, glm::vec3(0.0f),
                                             glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr, &problem,
                                             false)) {
-                if (error) *error = problem;
+                if (error) *error = PrintableText(problem);
                 return nullptr;
             }
         return asset;

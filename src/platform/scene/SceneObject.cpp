@@ -20,19 +20,22 @@ void SceneObject::SetLayer(int l) {
     layer = l;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Object().active) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.Parent();
+    activeInHierarchy = active && (!parent || parent->Object().activeInHierarchy);
+    for (Transform* child : transform.Children()) child->Object().RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool on) {
     if (active == on) return;
     active = on;
+    // Every flag below is right before any component hears of the change.
+    RefreshActiveInHierarchy();
     PropagateActive(!on);
 }
 
 void SceneObject::OnParentChanged() {
+    RefreshActiveInHierarchy();
     PropagateActive(false);
 }
 

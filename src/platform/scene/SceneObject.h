@@ -34,7 +34,7 @@ class SceneObject {
 
     // Show and hide: an inactive object's components get no calls and draw nothing.
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool on);
 
     bool IsDestroyed() const { return destroyed; }
@@ -87,12 +87,15 @@ class SceneObject {
     bool Deliver(std::string_view message);
     bool BroadcastInto(std::string_view message);
     void PropagateActive(bool wasActive);
+    // Brings the cached hierarchy flag of this object and all below it up to date.
+    void RefreshActiveInHierarchy();
 
     Scene* scene;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool active = true;
+    bool activeInHierarchy = true;  // active here and in every ancestor
     bool destroyed = false;
     bool keepOnLoad = false;
     bool flushing = false;

@@ -9,7 +9,7 @@
 namespace to {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
@@ -23,7 +23,8 @@ public:
     virtual void SetInt(std::string_view key, int32_t value) = 0;
     virtual void SetText(std::string_view key, std::string_view value) = 0;
     virtual void Remove(std::string_view key) = 0;
-    // Makes everything written so far durable in one atomic step; false when that failed.
+    // Makes everything written so far durable in one atomic step, which a store on disk finishes
+    // in the background, after the call; false when saving is failing.
     virtual bool Flush() = 0;
 };
 

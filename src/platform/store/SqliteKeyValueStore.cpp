@@ -9,47 +9,35 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/store/RowCheck.h"
 #include "platform/store/SystemClock.h"
 
 namespace to {
 namespace {
 
+using storefiles::Connection;
+using storefiles::CopyDatabase;
+using storefiles::Exec;
+using storefiles::Exists;
+using storefiles::FolderSync;
+using storefiles::OpenExisting;
+using storefiles::Parent;
+using storefiles::Statement;
+using storefiles::SyncDirectory;
+using storefiles::WriteAtomically;
+
 constexpr const char* kFileName = "settings.db";
 constexpr const char* kLastGoodSuffix = ".last-good";
 // Files SQLite may keep beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
-// Long enough to outwait someone reading the file with the sqlite3 tool, short enough that a
-// flush never stalls the frame loop noticeably.
-constexpr int kBusyTimeoutMs = 250;
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
 
 bool IsEmpty(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
-}
-
-std::string Parent(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// A rename or a new file is only durable once its folder is synced.
-void SyncDirectory(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool MakeDirectories(const std::string& directory, std::string* error) {
@@ -71,16 +59,27 @@ bool MakeDirectories(const std::string& directory, std::string* error) {
     return true;
 }
 
-// Settings are the player's own business: owner-only whatever the process umask says.
-bool CreateOwnerOnly(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-        *error = "cannot create " + path + ": " + std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return false;
+// A link in place of a settings file would carry the start-up's mode change and every save to
+// whatever it points at, so it is refused, and left as it is for the player to look at.
+bool RefuseLinks(const std::string& path, std::string* error) {
+    for (const std::string& name : {path, path + kLastGoodSuffix, path + "-journal"}) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            *error = "cannot use " + name + ": it is a symbolic link, not a settings file";
+            return false;
+        }
     }
-    ::close(fd);
     return true;
+}
+
+// Files from an older version may be more open than they should be. O_NOFOLLOW: a link that
+// appeared since the check still never has its target's mode changed.
+void TightenMode(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, 0600);
+    ::close(fd);
 }
 
 std::string Timestamp() {
@@ -114,58 +113,42 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* error) 
     return true;
 }
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using LocalStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using LocalConnection = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-// Opens an existing file read-write; never creates one (creation always goes through
-// WriteAtomically so that a half-made file never carries the real name).
-LocalConnection OpenExisting(const std::string& path, std::string* error) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    LocalConnection db(raw);
-    if (rc != SQLITE_OK) {
-        *error = "cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        return nullptr;
-    }
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    return db;
-}
-
-bool Exec(sqlite3* db, const char* sql, std::string* error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    *error = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    return false;
-}
-
 enum class Verdict { Good, Damaged, Unusable };
 struct Inspection {
     Verdict verdict = Verdict::Good;
     std::string reason;
 };
 
+// Only a fault of the machine, not of the bytes, makes a file unusable: refusing to start over
+// damaged bytes (a header SQLite cannot read says "unsupported file format", a plain error) would
+// keep the player out of the game for good, where moving the file aside keeps both.
 Inspection Failure(sqlite3* db, int rc) {
-    int primary = rc & 0xff;
-    Verdict verdict = (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) ? Verdict::Damaged
-                                                                              : Verdict::Unusable;
-    return {verdict, sqlite3_errmsg(db)};
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+            return {Verdict::Unusable, sqlite3_errmsg(db)};
+        default:
+            return {Verdict::Damaged, sqlite3_errmsg(db)};
+    }
 }
 
 // The start-up check. A hot journal left by a crash is rolled back by the first read here, so a
 // file interrupted mid-flush passes; one whose journal cannot be applied, or makes it worse, fails.
 Inspection Inspect(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
-    LocalStatement check(raw);
+    // The full check, not the quick one: only it compares the key index with the rows, and a
+    // row whose key no longer matches its index entry takes writes that never read back. The
+    // file is a few pages, so the difference costs nothing.
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr);
+    Statement check(raw);
     if (rc != SQLITE_OK) return Failure(db, rc);
     rc = sqlite3_step(raw);
     if (rc != SQLITE_ROW) return Failure(db, rc);
@@ -181,7 +164,7 @@ Inspection Inspect(sqlite3* db) {
     check.reset();
 
     rc = sqlite3_prepare_v2(db, "PRAGMA table_info(settings)", -1, &raw, nullptr);
-    LocalStatement columns(raw);
+    Statement columns(raw);
     if (rc != SQLITE_OK) return Failure(db, rc);
     std::vector<std::pair<std::string, bool>> found;  // name, part of the primary key
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -192,62 +175,15 @@ Inspection Inspect(sqlite3* db) {
     if (found.empty()) return {Verdict::Damaged, "it has no settings table"};
     const std::vector<std::pair<std::string, bool>> expected = {{"key", true}, {"value", false}};
     if (found != expected) return {Verdict::Damaged, "its settings table has other columns"};
-    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::Unusable, "the file is read-only"};
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        // A file we may write that SQLite still opens read-only says so in its header (a write
+        // version from no release): damage, not a fault of the machine.
+        const char* file = sqlite3_db_filename(db, "main");
+        if (file && *file && ::access(file, W_OK) == 0)
+            return {Verdict::Damaged, "its header allows reading only"};
+        return {Verdict::Unusable, "the file is read-only"};
+    }
     return {};
-}
-
-// Builds a database under a temporary name and renames it into place once complete and synced,
-// so the real name only ever holds a whole file, also when the process dies halfway.
-bool WriteAtomically(const std::string& path,
-                     const std::function<bool(sqlite3*, std::string*)>& fill, std::string* error) {
-    std::string temporary = path + ".tmp";
-    ::unlink(temporary.c_str());
-    if (!CreateOwnerOnly(temporary, error)) return false;
-    std::string why;
-    bool ok = false;
-    {
-        LocalConnection db = OpenExisting(temporary, &why);
-        // No journal: nothing needs rolling back in a file that has no name yet. The file is
-        // synced at the commit, before the rename makes it visible.
-        ok = db && Exec(db.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL", &why) &&
-             fill(db.get(), &why);
-        if (ok && sqlite3_close(db.release()) != SQLITE_OK) {
-            ok = false;
-            why = "cannot close the file";
-        }
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        *error = "cannot write " + path + ": " + why;
-        return false;
-    }
-    SyncDirectory(Parent(path));
-    return true;
-}
-
-// The copy goes through SQLite's backup, which reads a consistent snapshot of the source.
-bool CopyDatabase(sqlite3* source, const std::string& path, std::string* error) {
-    return WriteAtomically(
-        path,
-        [source](sqlite3* destination, std::string* why) {
-            sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
-            if (!backup) {
-                *why = sqlite3_errmsg(destination);
-                return false;
-            }
-            int rc = sqlite3_backup_step(backup, -1);
-            int finished = sqlite3_backup_finish(backup);
-            if (rc != SQLITE_DONE || finished != SQLITE_OK) {
-                *why = sqlite3_errmsg(destination);
-                return false;
-            }
-            return true;
-        },
-        error);
 }
 
 bool CreateFresh(const std::string& path, std::string* error) {
@@ -257,49 +193,102 @@ bool CreateFresh(const std::string& path, std::string* error) {
             return Exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
                         why);
         },
-        error);
+        FolderSync::Wait, error);
 }
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    // An empty view may have no data pointer, which SQLite would store as NULL, not as "".
-    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
-                        SQLITE_STATIC, SQLITE_UTF8);
+// The whole start-up check of one file: its structure, then its rows against the schema.
+Inspection InspectWithRows(sqlite3* db, const StoreSchema& schema, RowCheck* rows) {
+    Inspection inspection = Inspect(db);
+    if (inspection.verdict != Verdict::Good) return inspection;
+    std::string why;
+    if (!RowCheck::Read(db, schema, rows, &why)) return {Verdict::Unusable, why};
+    if (!rows->damage.empty()) return {Verdict::Damaged, rows->damage};
+    return {};
 }
 
-// Leaves a statement reset however the caller returns, so that no read keeps the file locked.
-struct ResetOnExit {
-    sqlite3_stmt* statement;
-    ~ResetOnExit() { sqlite3_reset(statement); }
-};
+bool TracksProgress(const StoreSchema& schema) {
+    const auto& rules = schema.Rules();
+    return std::any_of(rules.begin(), rules.end(),
+                       [](const auto& entry) { return entry.second.neverDecreases; });
+}
+
+SqliteWriter::Progress ProgressOf(const StoreSchema& schema, const RowCheck& rows) {
+    SqliteWriter::Progress progress;
+    for (const auto& [key, rule] : schema.Rules()) {
+        if (rule.neverDecreases) progress.emplace(key, rows.Progress(key));
+    }
+    return progress;
+}
+
+// The last-good copy's rows, when it is whole and fits the schema.
+std::optional<RowCheck> ReadLastGood(const std::string& path, const StoreSchema& schema) {
+    std::string ignored;
+    Connection copy = OpenExisting(path, &ignored);
+    RowCheck rows;
+    if (!copy || InspectWithRows(copy.get(), schema, &rows).verdict != Verdict::Good)
+        return std::nullopt;
+    return rows;
+}
+
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "\"" : ", \"") + key + "\"";
+    return text;
+}
 
 }  // namespace
 
-void SqliteKeyValueStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-void SqliteKeyValueStore::ConnectionDeleter::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& directory,
+                                                               std::string* error,
+                                                               OpenFailure* failure) {
+    return Open(directory, StoreSchema(), error, failure);
 }
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& directory,
-                                                               std::string* error) {
+                                                               const StoreSchema& schema,
+                                                               std::string* error,
+                                                               OpenFailure* failure) {
+    OpenFailure ignored;
+    if (!failure) failure = &ignored;
+    *failure = OpenFailure::Unusable;
     if (!MakeDirectories(directory, error)) return nullptr;
+    // Taken before anything in the folder is read or changed: whoever holds it may be writing.
+    FolderLock::Failure lockFailure = FolderLock::Failure::Unusable;
+    std::unique_ptr<FolderLock> lock = FolderLock::Acquire(directory, error, &lockFailure);
+    if (!lock) {
+        if (lockFailure == FolderLock::Failure::InUse) *failure = OpenFailure::InUse;
+        return nullptr;
+    }
     std::string path = directory + (directory.back() == '/' ? "" : "/") + kFileName;
     std::string lastGoodPath = path + kLastGoodSuffix;
-    // Files from an older version may be more open than they should be.
-    ::chmod(path.c_str(), 0600);
-    ::chmod(lastGoodPath.c_str(), 0600);
+    if (!RefuseLinks(path, error)) return nullptr;
+    TightenMode(path);
+    TightenMode(lastGoodPath);
 
-    LocalConnection db;
+    Connection db;
+    RowCheck rows;  // of the file the store goes on with
+    std::optional<RowCheck> lastGoodRows;
     bool hadFile = Exists(path);
     bool openedAsIs = false;
     if (hadFile) {
         db = OpenExisting(path, error);
         if (!db) return nullptr;
         // SQLite takes an empty file for an empty database; it still has no settings in it.
-        Inspection inspection =
-            IsEmpty(path) ? Inspection{Verdict::Damaged, "the file is empty"} : Inspect(db.get());
+        Inspection inspection = IsEmpty(path) ? Inspection{Verdict::Damaged, "the file is empty"}
+                                              : InspectWithRows(db.get(), schema, &rows);
+        // A file behind its own last-good copy lost progress somewhere; the copy has it.
+        if (inspection.verdict == Verdict::Good && TracksProgress(schema)) {
+            lastGoodRows = ReadLastGood(lastGoodPath, schema);
+            for (const auto& [key, rule] : schema.Rules()) {
+                if (!lastGoodRows || !rule.neverDecreases) continue;
+                int32_t now = rows.Progress(key), before = lastGoodRows->Progress(key);
+                if (now >= before) continue;
+                inspection = {Verdict::Damaged,
+                              "\"" + key + "\" went back to " + std::to_string(now) + " from " +
+                                  std::to_string(before) + " in the last good copy"};
+                break;
+            }
+        }
         if (inspection.verdict == Verdict::Unusable) {
             *error = "cannot use " + path + ": " + inspection.reason;
             return nullptr;
@@ -319,15 +308,15 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     bool hadLastGood = Exists(lastGoodPath);
     if (!db && hadLastGood) {
         if (!hadFile) LogWarning("settings file %s is missing", path.c_str());
-        LocalConnection copy = OpenExisting(lastGoodPath, error);
+        Connection copy = OpenExisting(lastGoodPath, error);
         if (!copy) return nullptr;
-        Inspection inspection = Inspect(copy.get());
+        Inspection inspection = InspectWithRows(copy.get(), schema, &rows);
         if (inspection.verdict == Verdict::Unusable) {
             *error = "cannot use " + lastGoodPath + ": " + inspection.reason;
             return nullptr;
         }
         if (inspection.verdict == Verdict::Good) {
-            if (!CopyDatabase(copy.get(), path, error)) return nullptr;
+            if (!CopyDatabase(copy.get(), path, FolderSync::Wait, error)) return nullptr;
             LogInfo("restored the settings from the last good copy %s", lastGoodPath.c_str());
             lastGoodCurrent = true;
         } else {
@@ -350,107 +339,47 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
         if (!CreateFresh(path, error)) return nullptr;
         db = OpenExisting(path, error);
         if (!db) return nullptr;
+        rows = RowCheck();
     }
 
-    auto store = std::make_unique<SqliteKeyValueStore>(
-        Key(), std::move(path), std::move(lastGoodPath), Connection(db.release()));
-    store->lastGoodCurrent = lastGoodCurrent;
-    if (!store->Prepare(error) || !store->LoadSaved(error)) return nullptr;
-    // A file that just passed its check is the best copy there is; refreshing the last-good copy
-    // now keeps it within one flush of the file even when runs keep dying before their first
-    // copy was made.
-    if (openedAsIs) store->RefreshLastGood();
-    return store;
+    auto writer =
+        std::make_unique<SqliteWriter>(std::move(db), path, lastGoodPath, lastGoodCurrent);
+    writer->TrackProgress(ProgressOf(schema, rows),
+                          ProgressOf(schema, lastGoodRows ? *lastGoodRows : rows));
+    if (!writer->Start(error)) return nullptr;
+    if (!rows.converted.empty()) {
+        // Saved back at once in their own type, so that the file and its copy read the same.
+        SqliteWriter::Batch fixes;
+        for (const std::string& key : rows.converted) fixes.emplace(key, rows.rows.at(key));
+        LogWarning("settings file %s held values of another type; converted them exactly: %s",
+                   path.c_str(), Joined(rows.converted).c_str());
+        writer->Submit(std::move(fixes));
+    } else if (openedAsIs) {
+        // A file that just passed its check is the best copy there is; refreshing the last-good
+        // copy now keeps it within one flush of the file even when runs keep dying before their
+        // first copy was made.
+        writer->Submit({});
+    }
+    return std::make_unique<SqliteKeyValueStore>(Key(), std::move(lock), std::move(writer),
+                                                 std::move(path), std::move(lastGoodPath),
+                                                 std::move(rows.rows));
 }
 
-SqliteKeyValueStore::SqliteKeyValueStore(Key, std::string path, std::string lastGoodPath,
-                                         Connection db)
-    : path(std::move(path)), lastGoodPath(std::move(lastGoodPath)), db(std::move(db)) {}
+SqliteKeyValueStore::SqliteKeyValueStore(Key, std::unique_ptr<FolderLock> lock,
+                                         std::unique_ptr<SqliteWriter> writer, std::string path,
+                                         std::string lastGoodPath, Rows rows)
+    : lock(std::move(lock)),
+      writer(std::move(writer)),
+      path(std::move(path)),
+      lastGoodPath(std::move(lastGoodPath)),
+      rows(std::move(rows)) {}
 
-// Nothing to roll back: unflushed writes only ever lived in `pending`.
+// The writer finishes what was flushed; unflushed writes only ever lived in `pending`.
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
-bool SqliteKeyValueStore::Prepare(std::string* error) {
-    // A rollback journal, deleted at each commit, keeps the whole saved state in the one file
-    // between flushes: nothing waits in a side file to be replayed, moving a bad file aside moves
-    // everything, and `sqlite3 settings.db` shows exactly what was saved. The journal makes each
-    // commit atomic. FULL syncs journal and file before the commit point; EXTRA also syncs the
-    // folder after the journal is unlinked, which is the commit point in this mode, so a power
-    // cut just after Flush returns cannot bring the journal back and undo the flush. The few
-    // syncs are paid per flush, at round ends and setting changes, never per frame.
-    std::string why;
-    if (!Exec(db.get(), "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", &why)) {
-        *error = "cannot set up " + path + ": " + why;
-        return false;
-    }
-    struct Wanted {
-        Statement* statement;
-        const char* sql;
-    };
-    const Wanted wanted[] = {
-        {&upsert,
-         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-         "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
-        {&remove, "DELETE FROM settings WHERE key = ?1"},
-        {&begin, "BEGIN IMMEDIATE"},
-        {&commit, "COMMIT"},
-        {&rollback, "ROLLBACK"},
-    };
-    for (const Wanted& w : wanted) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db.get(), w.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
-            SQLITE_OK) {
-            *error = "cannot use " + path + ": " + sqlite3_errmsg(db.get());
-            return false;
-        }
-        w.statement->reset(raw);
-    }
-    return true;
-}
-
-bool SqliteKeyValueStore::LoadSaved(std::string* error) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) !=
-        SQLITE_OK) {
-        *error = "cannot read " + path + ": " + sqlite3_errmsg(db.get());
-        return false;
-    }
-    Statement all(raw);
-    auto text = [&](int column) {
-        const unsigned char* bytes = sqlite3_column_text(all.get(), column);
-        int size = sqlite3_column_bytes(all.get(), column);
-        return std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-    };
-    int rc;
-    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-        switch (sqlite3_column_type(all.get(), 1)) {
-            case SQLITE_INTEGER: {
-                // Only a hand-edited file holds integers outside 32 bits; they read clamped.
-                int64_t v = sqlite3_column_int64(all.get(), 1);
-                saved.insert_or_assign(text(0), Value(static_cast<int32_t>(std::clamp<int64_t>(
-                                                    v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()))));
-                break;
-            }
-            case SQLITE_TEXT:
-                saved.insert_or_assign(text(0), Value(text(1)));
-                break;
-            default:
-                break;  // other kinds of value read as absent
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        *error = "cannot read " + path + ": " + sqlite3_errmsg(db.get());
-        return false;
-    }
-    return true;
-}
-
 const SqliteKeyValueStore::Value* SqliteKeyValueStore::Lookup(std::string_view key) const {
-    if (auto it = pending.find(key); it != pending.end())
-        return it->second ? &*it->second : nullptr;
-    auto it = saved.find(key);
-    return it == saved.end() ? nullptr : &it->second;
+    auto it = rows.find(key);
+    return it == rows.end() ? nullptr : &it->second;
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {
@@ -470,66 +399,29 @@ std::optional<std::string> SqliteKeyValueStore::GetText(std::string_view key) co
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) {
+    rows.insert_or_assign(std::string(key), Value(value));
     pending.insert_or_assign(std::string(key), Value(value));
 }
 
 void SqliteKeyValueStore::SetText(std::string_view key, std::string_view value) {
+    rows.insert_or_assign(std::string(key), Value(std::string(value)));
     pending.insert_or_assign(std::string(key), Value(std::string(value)));
 }
 
 void SqliteKeyValueStore::Remove(std::string_view key) {
+    if (auto it = rows.find(key); it != rows.end()) rows.erase(it);
     pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
-bool SqliteKeyValueStore::WritePending() {
-    auto run = [](sqlite3_stmt* statement) {
-        ResetOnExit reset{statement};
-        return sqlite3_step(statement) == SQLITE_DONE;
-    };
-    if (!run(begin.get())) return false;
-    for (const auto& [key, value] : pending) {
-        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
-        BindText(statement, 1, key);
-        if (value && std::holds_alternative<int32_t>(*value)) {
-            sqlite3_bind_int(statement, 2, std::get<int32_t>(*value));
-        } else if (value) {
-            BindText(statement, 2, std::get<std::string>(*value));
-        }
-        if (!run(statement)) return false;
-    }
-    return run(commit.get());
-}
-
 bool SqliteKeyValueStore::Flush() {
-    if (pending.empty()) {
-        if (!lastGoodCurrent) RefreshLastGood();
-        return true;
-    }
-    if (!WritePending()) {
-        std::string why = sqlite3_errmsg(db.get());
-        if (!sqlite3_get_autocommit(db.get())) {
-            sqlite3_step(rollback.get());
-            sqlite3_reset(rollback.get());
-        }
-        LogError("cannot save the settings to %s: %s", path.c_str(), why.c_str());
-        return false;
-    }
-    for (auto& [key, value] : pending) {
-        if (value)
-            saved.insert_or_assign(key, std::move(*value));
-        else if (auto it = saved.find(key); it != saved.end())
-            saved.erase(it);
-    }
+    bool healthy = !writer->Failing();
+    writer->Submit(std::move(pending));
     pending.clear();
-    lastGoodCurrent = false;
-    RefreshLastGood();
-    return true;
+    return healthy;
 }
 
-void SqliteKeyValueStore::RefreshLastGood() {
-    std::string error;
-    lastGoodCurrent = CopyDatabase(db.get(), lastGoodPath, &error);
-    if (!lastGoodCurrent) LogError("cannot keep the last good settings copy: %s", error.c_str());
+bool SqliteKeyValueStore::WaitForWriter() {
+    return writer->WaitUntilIdle();
 }
 
 }  // namespace to

@@ -8,7 +8,7 @@
 #include "platform/ui/DragHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 
 namespace to {
@@ -30,6 +30,12 @@ bool CatchesPointer(const SceneObject& object) {
     return false;
 }
 
+// A backdrop catches presses and drags but does not cover the world beneath it.
+bool IsBackdrop(const SceneObject& object) {
+    const auto* image = object.GetComponent<Image>();
+    return image && image->backdrop;
+}
+
 UiRect Intersect(const UiRect& a, const UiRect& b) {
     glm::vec2 low = glm::max(a.Min(), b.Min());
     glm::vec2 high = glm::max(glm::min(a.Max(), b.Max()), low);
@@ -49,14 +55,19 @@ void EventSystem::HitObject(const SceneObject& object, glm::vec2 pixel, Clip cli
     // The pointer passes through canvases in the world: their elements have no screen rectangle.
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->InWorld()) return;
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        UiRect screen = rect->ScreenRect();
-        if (CatchesPointer(object) && screen.Contains(pixel) &&
-            (!clip.on || clip.rect.Contains(pixel)))
-            best = const_cast<SceneObject*>(&object);
-        if (const auto* scroll = object.GetComponent<ScrollView>();
-            scroll && scroll->Enabled() && scroll->clip) {
-            clip.rect = clip.on ? Intersect(clip.rect, screen) : screen;
-            clip.on = true;
+        const bool catches = CatchesPointer(object);
+        const bool clips = RectMask::Clips(object);
+        if (catches || clips) {
+            const UiRect screen = rect->ScreenRect();
+            if (catches && screen.Contains(pixel) && (!clip.on || clip.rect.Contains(pixel)))
+                best = const_cast<SceneObject*>(&object);
+            if (clips) {
+                clip.rect = clip.on ? Intersect(clip.rect, screen) : screen;
+                clip.on = true;
+                // Nothing below a window can be hit outside it: a long list off the pointer
+                // costs nothing.
+                if (!clip.rect.Contains(pixel)) return;
+            }
         }
     }
     // Later children draw over earlier ones, so a later hit replaces an earlier one.
@@ -85,7 +96,8 @@ SceneObject* EventSystem::Raycast(glm::vec2 pixel) const {
 bool EventSystem::IsPointerOverInterface() const {
     const Input* input = scene->Get<Input>();
     if (!input || !(input->PointerPresent() || input->PrimaryHeld())) return false;
-    return Raycast(input->PointerPosition()) != nullptr;
+    const SceneObject* hit = Raycast(input->PointerPosition());
+    return hit && !IsBackdrop(*hit);
 }
 
 template <class Handler>

@@ -21,9 +21,9 @@ class SceneObject;
 
 // Hit testing: an element is an Image or a Text with raycastTarget, enabled, on an active object
 // with a RectTransform, whose screen rectangle holds the pointer (and, below a clipping
-// ScrollView, whose viewport holds it too). Among elements the one drawn last wins: canvases by
-// sort order (then creation order), inside a canvas later siblings and children over earlier
-// ones and over their parent.
+// ScrollView or a RectMask, whose rectangle holds it too). Among elements the one drawn last wins:
+// canvases by sort order (then creation order), inside a canvas later siblings and children over
+// earlier ones and over their parent.
 //
 // Routing, once per frame after physics and before the components' OnFrame:
 //  - enter and exit go to the nearest object, from the hit element up, with a PointerHandler;
@@ -46,7 +46,7 @@ class EventSystem final : public SceneSystem {
     void SetDragThreshold(int pixels) { dragThreshold = pixels < 0 ? 0 : pixels; }
 
     // Whether the pointer is over an interface element now (a live hit test at the current
-    // pointer position; false without a pointer).
+    // pointer position; false without a pointer). A backdrop on top counts as no element.
     bool IsPointerOverInterface() const;
     // The element at a pixel position, or null.
     SceneObject* Raycast(glm::vec2 pixel) const;

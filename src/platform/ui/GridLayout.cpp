@@ -8,6 +8,24 @@
 
 namespace to {
 
+GridLayout::Inputs GridLayout::Current() const {
+    Inputs in{cellSize,        spacing,    padding, startCorner, constraint,
+              constraintCount, fitContent, 0,       0,           0};
+    if (const RectTransform* own = Object().GetComponent<RectTransform>())
+        in.rectVersion = own->Version();
+    for (const Transform* t : GetTransform().Children()) {
+        const SceneObject& child = t->Object();
+        if (child.IsDestroyed() || !child.ActiveSelf()) continue;
+        ++in.children;
+        in.childSum += reinterpret_cast<uintptr_t>(&child);
+    }
+    return in;
+}
+
+void GridLayout::OnFrame() {
+    if (Current() != laidOutFor) Layout();
+}
+
 void GridLayout::Layout() {
     RectTransform* own = Object().GetComponent<RectTransform>();
     if (!own) return;
@@ -73,6 +91,7 @@ void GridLayout::Layout() {
         r.SetSizeDelta(cell);
         r.SetAnchoredPosition(at);
     }
+    laidOutFor = Current();
 }
 
 }  // namespace to

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -54,14 +56,31 @@ class GridLayout final : public Component {
     int Columns() const { return columns; }
     int Rows() const { return rows; }
 
-    // Lays the children out now; also runs before the first frame and every frame (children that
-    // already sit in their cells are not touched).
+    // Lays the children out now; also runs before the first frame, and in a frame after the
+    // inputs of the layout changed. A cell moved by code stays put until then.
     void Layout();
     void OnStart() override { Layout(); }
-    void OnFrame() override { Layout(); }
+    // Lays out again when the grid's settings, its rectangle or its set of active children
+    // changed since the last layout.
+    void OnFrame() override;
 
   private:
+    struct Inputs {
+        glm::vec2 cellSize, spacing;
+        glm::vec4 padding;
+        Corner startCorner;
+        Constraint constraint;
+        int constraintCount;
+        bool fitContent;
+        unsigned rectVersion;
+        size_t children;  // how many active children, and which
+        uintptr_t childSum;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs Current() const;
+
     std::vector<RectTransform*> cells;
+    Inputs laidOutFor{};
     int columns = 0;
     int rows = 0;
 };

@@ -14,6 +14,7 @@ void Image::Fields(FieldVisitor& f) {
     f("material", material);
     f("fillAmount", fillAmount);
     f("raycastTarget", raycastTarget);
+    f("backdrop", backdrop);
     f("preserveAspect", preserveAspect);
     f("materialColorNames", materialColorNames);
     f("materialColors", materialColorValues);

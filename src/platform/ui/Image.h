@@ -25,6 +25,9 @@ class Image final : public Component {
     // The part drawn from the left edge, 0 (nothing) to 1 (all); clamped on use.
     float fillAmount = 1.0f;
     bool raycastTarget = true;
+    // A surface behind the controls, there to catch presses and drags (a drag area): the pointer
+    // over it alone does not count as over the interface, so the world beneath stays touchable.
+    bool backdrop = false;
     // Shrinks the drawn texture to keep its aspect inside the rectangle.
     bool preserveAspect = false;
 

@@ -25,6 +25,11 @@ class Text final : public Component {
     // Labels do not catch the pointer unless asked: a caption over a button leaves the hit to
     // the button's image.
     bool raycastTarget = false;
+    // A ring of `outlineWidth` canvas units round every glyph, drawn under it in `outline`
+    // (its alpha scaled by the label's), so a light label stays readable on a light
+    // background. No ring while either is zero.
+    Color outline{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.0f;
 
     void Fields(FieldVisitor& f) override {
         f("text", text);
@@ -33,6 +38,8 @@ class Text final : public Component {
         f.Enum("alignment", alignment, kTextAlignmentNames);
         f("color", color);
         f("raycastTarget", raycastTarget);
+        f("outline", outline);
+        f("outlineWidth", outlineWidth);
     }
 
     void SetText(std::string t) { text = std::move(t); }

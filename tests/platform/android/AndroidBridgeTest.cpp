@@ -26,9 +26,10 @@ TEST(AndroidBridge, HeadlessRecordsEveryCallInOrder) {
     bridge.MoveTaskToBack();
     bridge.OpenStorePage();
     bridge.MoveTaskToBack();
+    bridge.Vibrate(30);
     EXPECT_EQ(bridge.Calls(),
               (std::vector<std::string>{"KeepScreenAwake", "MoveTaskToBack",
-                                        "OpenStorePage " + kLink, "MoveTaskToBack"}));
+                                        "OpenStorePage " + kLink, "MoveTaskToBack", "Vibrate 30"}));
     EXPECT_EQ(bridge.LastLink(), kLink);
 }
 
@@ -44,6 +45,14 @@ TEST(AndroidBridge, DesktopMinimisesOpensTheLinkAndHoldsOffTheScreenSaver) {
     EXPECT_EQ(minimised, 1);
     bridge.OpenStorePage();
     EXPECT_EQ(opened, std::vector<std::string>{kLink});
+
+    // A vibration rumbles the window's controllers; a buzz of no length is none.
+    bridge.Vibrate(10);
+    std::vector<int> rumbles;
+    bridge.SetRumble([&](int ms) { rumbles.push_back(ms); });
+    bridge.Vibrate(40);
+    bridge.Vibrate(0);
+    EXPECT_EQ(rumbles, std::vector<int>{40});
 
     // Without a window to minimise the call is only logged.
     DesktopAndroidBridge windowless(nullptr);

@@ -58,6 +58,9 @@ TEST(AppOptions, BadArgumentsNameTheOptionAndTheValue) {
         {{"--windowed", "10x10"}, "--windowed: expected WxH"},
         {{"--mute=yes"}, "--mute: takes no value"},
         {{"--fullscreen", "--windowed", "540x960"}, "exclude each other"},
+        // Pasted control characters are shown escaped, never break the line.
+        {{"--frames", "1\n2"}, "--frames: expected a whole number of frames, got \"1\\n2\""},
+        {{"--fro\x1b[2J"}, "--fro\\x1b[2J: unknown option"},
     };
     for (const Case& c : cases) {
         AppOptions o;

@@ -68,6 +68,27 @@ class AudioPlayerTest : public ::testing::Test {
     Scene scene;  // after the device: it goes first
 };
 
+// Ten thousand rounds of a headless run play about a hundred thousand sounds; the record keeps
+// the latest in order and no more, and the game's own runs keep none.
+TEST_F(AudioPlayerTest, TheRecordOfPlaysStaysBoundedOverALongRun) {
+    const std::shared_ptr<SoundClip> jump = device.Load("Sounds/jump5");
+    NullAudioDevice unrecorded(0);
+    const std::shared_ptr<SoundClip> quiet = unrecorded.Load("Sounds/no_such_clip");
+    const AudioDevice::PlayerId player = device.AddPlayer("Stack");
+    constexpr uint64_t kPlays = 100000;
+    for (uint64_t frame = 1; frame <= kPlays; ++frame) {
+        device.PlaySound(player, *jump, 1.0f, false, frame);
+        unrecorded.PlaySound(0, *quiet, 1.0f, false, frame);
+        if (frame % 100 == 0) device.Update(1.0f);  // voices end as well
+    }
+    ASSERT_LE(device.Plays().size(), 4096u);
+    ASSERT_FALSE(device.Plays().empty());
+    EXPECT_EQ(device.Plays().back().frame, kPlays);
+    EXPECT_EQ(device.Plays().front().frame, kPlays - device.Plays().size() + 1);
+    EXPECT_LE(device.ActiveSounds(), 100u);
+    EXPECT_TRUE(unrecorded.Plays().empty());
+}
+
 TEST_F(AudioPlayerTest, OneShotsAreRecordedWithClipPlayerAndFrame) {
     AudioPlayer& stack = AddPlayer("Stack");
     AudioPlayer& character = AddPlayer("Character");

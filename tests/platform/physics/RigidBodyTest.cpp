@@ -108,6 +108,17 @@ TEST_F(RigidBodyTest, ADisabledColliderDoesNotCollide) {
     EXPECT_LT(Pos(resting).y, -1.0f);
 }
 
+TEST_F(RigidBodyTest, ATriggerIsFoundByQueriesButNothingLandsOnIt) {
+    BoxCollider& trigger = AddBox("trigger", {0, 0, 0}, {4, 1, 4});
+    trigger.isTrigger = true;
+    RigidBody& falling = AddBody("falling", {0, 3, 0});
+    Frames(60);
+    EXPECT_LT(Pos(falling).y, -1.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &trigger);
+}
+
 struct FreezeCase {
     const char* what;
     uint32_t constraints;

@@ -30,23 +30,30 @@ inline std::ostream& operator<<(std::ostream& o, const Rgb& c) {
     return o << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+// An offscreen window of `size` pixels and a renderer of $TALLORDER_ASSETS on it; when either
+// cannot be made both stay null and `error` says why.
+inline void OpenOffscreenRenderer(glm::ivec2 size, std::unique_ptr<GlWindow>& window,
+                                  std::unique_ptr<Renderer>& renderer, std::string& error) {
+    GlWindowOptions options;
+    options.size = size;
+    options.resizable = false;
+    options.vsync = false;
+    window = GlWindow::Create(options, &error);
+    if (!window) return;
+    const char* assets = std::getenv("TALLORDER_ASSETS");
+    renderer = std::make_unique<Renderer>(assets && *assets ? assets : "assets");
+    if (!renderer->Init(&error)) {
+        renderer.reset();
+        window.reset();
+    }
+}
+
 class RenderTest : public ::testing::Test {
   protected:
     static constexpr int kWidth = 180, kHeight = 320;
 
     static void SetUpTestSuite() {
-        GlWindowOptions options;
-        options.size = {kWidth, kHeight};
-        options.resizable = false;
-        options.vsync = false;
-        window = GlWindow::Create(options, &windowError);
-        if (!window) return;
-        const char* assets = std::getenv("TALLORDER_ASSETS");
-        renderer = std::make_unique<Renderer>(assets && *assets ? assets : "assets");
-        if (!renderer->Init(&windowError)) {
-            renderer.reset();
-            window.reset();
-        }
+        OpenOffscreenRenderer({kWidth, kHeight}, window, renderer, windowError);
     }
     static void TearDownTestSuite() {
         renderer.reset();

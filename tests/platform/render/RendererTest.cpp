@@ -119,6 +119,27 @@ TEST_F(RenderTest, BackgroundGradientRunsFromColor1AtTheBottomToColor2AtTheTopBe
         << "the world draws over a background canvas";
 }
 
+// What shows nothing costs nothing: a mesh wholly out of view and a clear image make no draw
+// call, while a mesh only partly in view is still drawn and the clear image still covers the
+// screen for the pointer.
+TEST_F(RenderTest, MeshesOutOfViewAndClearImagesMakeNoDrawCall) {
+    AddCamera(2.0f, {0, 0, 0, 1});  // 2.25 x 4 units in view
+    for (float x : {0.0f, 1.3f, 5.0f}) {
+        SceneObject& box = scene.CreateObject("Box");
+        box.GetTransform().SetLocalPosition({x, 0, 0});
+        box.AddComponent<MeshRenderer>().MaterialInstance().SetShader(MaterialShader::Unlit);
+    }
+    Canvas& canvas = AddCanvas(scene, 0);
+    RectTransform& full = AddElement(scene, canvas, "Clear", {0, 0}, {1, 1}, {0, 0});
+    full.Object().AddComponent<Image>().color = {1, 0, 0, 0};
+    RenderFrame();
+
+    EXPECT_EQ(renderer->DrawCalls(), 2);
+    EXPECT_PIXEL_NEAR(Pixel(kWidth / 2, kHeight / 2), (Rgb{255, 255, 255}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(kWidth - 1, kHeight / 2), (Rgb{255, 255, 255}), 1)
+        << "the box reaching in from the right is drawn";
+}
+
 TEST_F(RenderTest, SharedGradientMaterialColoursChangeEveryImageThatUsesIt) {
     AddCamera();
     Canvas& canvas = AddCanvas(scene, 0);
@@ -195,6 +216,43 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextTest,
                                            TextCase{TextAlignment::MiddleRight, false, true},
                                            TextCase{TextAlignment::UpperCenter, false, false}));
 
+TEST_F(RenderTest, OutlinedLabelRingsItsGlyphsWithTheOutlineColourScaledByItsAlpha) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    AddElement(scene, canvas, "Paper", {0, 0}, {1, 1}, {0, 0})
+        .Object()
+        .AddComponent<Image>()
+        .color = {0.5f, 0.5f, 0.5f, 1};
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.text = "IO";
+    text.fontSize = 240;
+    auto count = [&](auto&& pick) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += pick(Pixel(x, y));
+        return n;
+    };
+    auto white = [](Rgb p) { return p.r > 250 && p.g > 250 && p.b > 250; };
+    auto blue = [](Rgb p) { return p.b > 200 && p.r < 60 && p.g < 60; };
+    RenderFrame();
+    const int fill = count(white);
+    EXPECT_GT(fill, 200);
+    EXPECT_EQ(count(blue), 0) << "no ring without an outline";
+
+    text.outline = {0, 0, 1, 1};
+    text.outlineWidth = 18;  // 3 pixels
+    RenderFrame();
+    const int ring = count(blue);
+    EXPECT_GT(ring, 200) << "a blue ring round the white glyphs";
+    // Only the glyphs' soft edges turn from grey to blue.
+    EXPECT_GE(count(white), fill * 9 / 10) << "the ring is drawn under the glyphs, not over them";
+
+    text.color = {1, 1, 1, 0};
+    RenderFrame();
+    EXPECT_EQ(count(blue), 0) << "a hidden label hides its ring too";
+}
+
 TEST_F(RenderTest, SpriteAndOverlayDraw) {
     AddCamera(2.0f, {0, 0, 0, 1});
     SceneObject& o = scene.CreateObject("Sprite");
@@ -218,6 +276,48 @@ TEST_F(RenderTest, SpriteAndOverlayDraw) {
     for (int y = 280; y < 320; ++y)
         for (int x = 60; x < 120; ++x) ink += Pixel(x, y).r > 128;
     EXPECT_GT(ink, 40) << "overlay text";
+}
+
+TEST_F(RenderTest, ABoxedFrameKeepsWorldCanvasClipsAndOverlayInsideTheBoxAndClearsTheBars) {
+    // A square box in the 180 x 320 frame: rows 70 to 249, with bars above and below.
+    const ViewportBox box = ViewportBox::Fit({kWidth, kHeight}, {1, 1});
+    ASSERT_EQ(box.Origin(), glm::ivec2(0, 70));
+    input.SetScreenSize(box.Size());
+    AddCamera(2.0f, {0.2f, 0.4f, 0.6f, 1});
+    SceneObject& cube = scene.CreateObject("Box");
+    MeshRenderer& mesh = cube.AddComponent<MeshRenderer>();
+    mesh.MaterialInstance().SetShader(MaterialShader::Unlit);
+    mesh.MaterialInstance().SetMainColor({0, 1, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    // The left half of the canvas, clipped by a scroll view to its lower half.
+    RectTransform& clip = AddElement(scene, canvas, "Clip", {0, 0}, {0.5f, 0.5f}, {0, 0});
+    clip.Object().AddComponent<ScrollView>().clip = true;
+    SceneObject& red = scene.CreateObject("Red", &clip.Object());
+    RectTransform& redRect = red.AddComponent<RectTransform>();
+    redRect.SetAnchors({0, 0}, {1, 2});
+    redRect.SetSizeDelta({0, 0});
+    red.AddComponent<Image>().color = {1, 0, 0, 1};
+    scene.Frame(1.0f / 60.0f);
+    renderer->Render(
+        scene, box,
+        [](OverlayPainter& p, void*) {
+            p.Rect({170, 0}, {180, 10}, {1, 1, 0, 1});
+        },
+        nullptr);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    ASSERT_EQ(size, glm::ivec2(kWidth, kHeight)) << "the frame is the whole window";
+    const Rgb bar = Bytes({0.2f, 0.4f, 0.6f, 1});
+    EXPECT_PIXEL_NEAR(Pixel(90, 30), bar, 1) << "top bar";
+    EXPECT_PIXEL_NEAR(Pixel(90, 300), bar, 1) << "bottom bar";
+    // The box shows the 4 by 4 world units the camera asks for: the 1-unit cube spans a quarter
+    // of the box around its centre at (90, 160).
+    EXPECT_PIXEL_NEAR(Pixel(108, 160), (Rgb{0, 255, 0}), 1);
+    EXPECT_PIXEL_NEAR(Pixel(118, 160), bar, 1);
+    EXPECT_PIXEL_NEAR(Pixel(100, 130), bar, 1);
+    EXPECT_PIXEL_NEAR(Pixel(40, 220), (Rgb{255, 0, 0}), 1) << "inside the clip";
+    EXPECT_PIXEL_NEAR(Pixel(40, 120), bar, 1) << "clipped in the box's upper half";
+    EXPECT_PIXEL_NEAR(Pixel(175, 75), (Rgb{255, 255, 0}), 1) << "overlay from the box's corner";
+    EXPECT_PIXEL_NEAR(Pixel(175, 65), bar, 1);
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindowSizeWithTheTopRowFirst) {

@@ -80,6 +80,19 @@ TEST_F(SdlInputTest, FirstFingerIsThePointerAndOthersOnlyTap) {
     EXPECT_TRUE(input.PrimaryUp());
 }
 
+TEST_F(SdlInputTest, PositionsAreGivenInTheGamesBoxInsideAWideWindow) {
+    // 960 x 540 points at twice the density: the 9:16 box is 608 pixels wide, 656 in.
+    sdl.SetWindowSize({960, 540}, {1920, 1080});
+    sdl.SetViewport(ViewportBox::Fit({1920, 1080}));
+    sdl.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 400, 100), input);
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(144, 200));
+    sdl.Handle(Mouse(SDL_MOUSEBUTTONUP, 400, 100), input);
+    sdl.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), input);
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(304, 540)) << "the window's centre is the box's";
+    sdl.Handle(Finger(SDL_FINGERMOTION, 3, 0.1f, 0.5f), input);
+    EXPECT_LT(input.PointerPosition().x, 0.0f) << "the left bar lies outside the box";
+}
+
 TEST_F(SdlInputTest, KeysPressAndGoBack) {
     struct Case {
         SDL_Keycode key;
@@ -115,6 +128,23 @@ TEST_F(SdlInputTest, ControllerAPressesAndBGoesBack) {
     sdl.Handle(e, input);
     EXPECT_TRUE(input.BackReleased());
     EXPECT_FALSE(input.AnyPressBegan());
+}
+
+TEST(InputFocus, ALossIsSeenForOneFrameEvenWhenFocusCameBackWithinIt) {
+    Input input;
+    EXPECT_TRUE(input.Focused());
+    EXPECT_FALSE(input.FocusLost());
+    input.SetFocused(false);
+    input.SetFocused(true);
+    EXPECT_TRUE(input.Focused());
+    EXPECT_TRUE(input.FocusLost());
+    input.BeginFrame();
+    EXPECT_FALSE(input.FocusLost());
+    input.SetFocused(false);
+    input.BeginFrame();
+    EXPECT_FALSE(input.Focused()) << "the state outlives the frame, the edge does not";
+    input.SetFocused(false);
+    EXPECT_FALSE(input.FocusLost()) << "staying away is no new loss";
 }
 
 }  // namespace

@@ -104,6 +104,22 @@ const std::vector<Damage>& Damages() {
              WriteFile(path, file);
              return true;
          }},
+        // SQLite calls this an unsupported file format: a plain error, not corruption.
+        {"schema format from no version",
+         [](const std::string& path) {
+             std::string file = ReadFile(path);
+             Put32(file, 44, 0xfeffffff);
+             WriteFile(path, file);
+             return true;
+         }},
+        // SQLite opens a file whose header names a later write version read-only.
+        {"write version from no release",
+         [](const std::string& path) {
+             std::string file = ReadFile(path);
+             file[18] = 3;
+             WriteFile(path, file);
+             return true;
+         }},
         {"table page overwritten",
          [](const std::string& path) {
              int64_t root = RootPage(path);
@@ -111,6 +127,20 @@ const std::vector<Damage>& Damages() {
              uint32_t size = PageSize(file);
              if (root < 2 || file.size() < static_cast<size_t>(root) * size) return false;
              file.replace((root - 1) * size, size, RandomBytes(size, 2));
+             WriteFile(path, file);
+             return true;
+         }},
+        // The key index still finds the row by its old key; writes land in a row that reads
+        // back under another.
+        {"key changed in its row but not in the index",
+         [](const std::string& path) {
+             int64_t root = RootPage(path);
+             std::string file = ReadFile(path);
+             uint32_t size = PageSize(file);
+             if (root < 1 || file.size() < static_cast<size_t>(root) * size) return false;
+             size_t at = file.find("highscore", (root - 1) * size);
+             if (at == std::string::npos || at >= static_cast<size_t>(root) * size) return false;
+             file[at] = 'H';
              WriteFile(path, file);
              return true;
          }},

@@ -56,7 +56,7 @@ TEST(SqliteKeyValueStoreTest, UnflushedWritesAreLostOnCrashAndOnClose) {
         auto store = SqliteKeyValueStore::Open(dir.path, &error);
         if (!store) _exit(3);
         store->SetInt("a", 1);
-        if (!store->Flush()) _exit(4);
+        if (!store->Flush() || !store->WaitForWriter()) _exit(4);
         store->SetInt("a", 2);
         store->SetInt("b", 3);
         raise(SIGKILL);
@@ -104,6 +104,70 @@ TEST(SqliteKeyValueStoreTest, FilesAreOwnerOnlyWhateverTheUmask) {
     EXPECT_EQ(Mode(folder + "/settings.db"), 0600u);
 }
 
+// A second store on a folder in use would load the rows once and write its own totals over the
+// first one's: it must refuse before it changes anything, and the folder is free again as soon
+// as the first store is gone.
+TEST(SqliteKeyValueStoreTest, SecondStoreOnAFolderInUseIsRefusedAndTouchesNothing) {
+    TempDir dir;
+    auto first = OpenOrFail(dir.path);
+    ASSERT_NE(first, nullptr);
+    first->SetInt("timesPlayed", 150);
+    ASSERT_TRUE(first->Flush());
+    ASSERT_TRUE(first->WaitForWriter());
+    // A mode a start-up would tighten shows whether the refused store touched the file.
+    ASSERT_EQ(chmod(first->Path().c_str(), 0644), 0);
+    const std::string bytes = testing::ReadFile(first->Path());
+    const std::vector<std::string> names = dir.Matching("");
+
+    std::string error;
+    auto failure = SqliteKeyValueStore::OpenFailure::Unusable;
+    EXPECT_EQ(SqliteKeyValueStore::Open(dir.path, &error, &failure), nullptr);
+    EXPECT_EQ(failure, SqliteKeyValueStore::OpenFailure::InUse);
+    EXPECT_NE(error.find(dir.path), std::string::npos) << error;
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(Mode(first->Path()), 0644u);
+    EXPECT_TRUE(testing::ReadFile(first->Path()) == bytes);
+    EXPECT_EQ(dir.Matching(""), names);
+
+    first.reset();
+    auto second = OpenOrFail(dir.path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetInt("timesPlayed"), 150);
+}
+
+// A link in place of a settings file would have the start-up's mode change and every save land
+// on whatever it points to; the store refuses it and leaves both the link and its target alone.
+TEST(SqliteKeyValueStoreTest, LinkedSettingsFileIsRefusedAndLeftAlone) {
+    for (const std::string name : {"settings.db", "settings.db.last-good"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        TempDir elsewhere;
+        {
+            auto store = OpenOrFail(dir.path);
+            ASSERT_NE(store, nullptr);
+            store->SetInt("credits", 7);
+            ASSERT_TRUE(store->Flush());
+        }
+        const std::string target = elsewhere.File("target");
+        testing::WriteFile(target, "someone else's file");
+        ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+        ASSERT_EQ(unlink(dir.File(name).c_str()), 0);
+        ASSERT_EQ(symlink(target.c_str(), dir.File(name).c_str()), 0);
+
+        std::string error;
+        EXPECT_EQ(SqliteKeyValueStore::Open(dir.path, &error), nullptr);
+        EXPECT_NE(error.find(dir.File(name)), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(Mode(target), 0644u);
+        EXPECT_EQ(testing::ReadFile(target), "someone else's file");
+        struct stat st {};
+        ASSERT_EQ(lstat(dir.File(name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_TRUE(dir.Matching("settings.db.broken").empty());
+    }
+}
+
 TEST(SqliteKeyValueStoreTest, UnusableFolderFailsWithOneLine) {
     TempDir dir;
     testing::WriteFile(dir.File("plain"), "not a folder");
@@ -123,6 +187,7 @@ TEST(SqliteKeyValueStoreTest, FailedFlushKeepsWritesReadableAndSucceedsLater) {
     ASSERT_NE(store, nullptr);
     store->SetInt("a", 1);
     ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForWriter());
 
     // A folder where the journal must go makes every commit fail, even for root.
     std::string journal = dir.File("settings.db-journal");
@@ -131,26 +196,63 @@ TEST(SqliteKeyValueStoreTest, FailedFlushKeepsWritesReadableAndSucceedsLater) {
     store->SetText("b", "two");
     {
         LogCapture log;
-        EXPECT_FALSE(store->Flush());
+        // The writer finds out, not the flush, which never waits for the disk.
+        EXPECT_TRUE(store->Flush());
+        EXPECT_FALSE(store->WaitForWriter());
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Problems();
     }
     EXPECT_EQ(store->GetInt("a"), 2);
     EXPECT_EQ(store->GetText("b"), "two");
     ASSERT_EQ(rmdir(journal.c_str()), 0);
+    // A write made since goes over the failed one when both are retried.
+    store->SetInt("a", 3);
 
     // The last-good copy failing to refresh is logged but the save itself stands.
     std::string temporary = dir.File("settings.db.last-good.tmp");
     ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
     {
         LogCapture log;
-        EXPECT_TRUE(store->Flush());
+        // This flush reports the failure before it, and retries its writes.
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(store->WaitForWriter());
         EXPECT_EQ(log.Count(LogLevel::Error, "last good"), 1) << log.Problems();
     }
     ASSERT_EQ(rmdir(temporary.c_str()), 0);
     store.reset();
     EXPECT_EQ(Rows(dir.File("settings.db")),
-              (std::vector<std::string>{"a|integer|2", "b|text|two"}));
+              (std::vector<std::string>{"a|integer|3", "b|text|two"}));
     EXPECT_EQ(Rows(dir.File("settings.db.last-good")), (std::vector<std::string>{"a|integer|1"}));
+}
+
+// The disk stands still while another program holds the file locked: a flush still returns at
+// once, its writes readable, and they reach the file once the disk is free again.
+TEST(SqliteKeyValueStoreTest, FlushNeverWaitsForTheDisk) {
+    TempDir dir;
+    auto store = OpenOrFail(dir.path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("timesPlayed", 1);
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForWriter());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->Path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        store->SetInt("timesPlayed", 2);
+        store->SetText("previousDay", "12/22/2026");
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(store->GetInt("timesPlayed"), 2);
+        // Flushes that pile up while the disk is busy end in the latest values.
+        store->SetInt("timesPlayed", 3);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(log.Problems(), "");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->WaitForWriter());
+    EXPECT_EQ(Rows(store->Path()),
+              (std::vector<std::string>{"previousDay|text|12/22/2026", "timesPlayed|integer|3"}));
 }
 
 int32_t ReadInt(const std::string& path, const std::string& key) {
@@ -189,7 +291,8 @@ TEST(SqliteKeyValueStoreTest, KilledWhileFlushingNeverLosesOrTearsAFlush) {
             for (int32_t n = store->GetInt("a", 0) + 1;; ++n) {
                 store->SetInt("a", n);
                 store->SetInt("b", n);
-                if (!store->Flush()) _exit(4);
+                // Reported once durable: a flush returns before the writer is done.
+                if (!store->Flush() || !store->WaitForWriter()) _exit(4);
                 if (write(fds[1], &n, sizeof n) != sizeof n) _exit(5);
             }
         }

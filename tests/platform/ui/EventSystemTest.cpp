@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -131,6 +132,16 @@ TEST_F(UiFixture, PointerOverInterface) {
     view.Object().GetComponent<Image>()->raycastTarget = false;
     auto& scroll = view.Object().AddComponent<ScrollView>();
     scroll.content = Ref<RectTransform>(Box("Content", {0, 0}, {600, 200}, &view.Object()));
+    // A mask clips the same way without taking drags.
+    RectTransform& window = Box("Window", {0, 900}, {200, 200});
+    window.Object().GetComponent<Image>()->raycastTarget = false;
+    window.Object().AddComponent<RectMask>();
+    Box("Listed", {0, 0}, {600, 200}, &window.Object());
+    // A backdrop behind the controls catches presses but covers nothing, while a control on it
+    // still counts.
+    RectTransform& backdrop = Box("Backdrop", {0, 1300}, {600, 300});
+    backdrop.Object().GetComponent<Image>()->backdrop = true;
+    Box("Control", {0, 0}, {100, 100}, &backdrop.Object());
 
     struct Case {
         const char* what;
@@ -143,6 +154,10 @@ TEST_F(UiFixture, PointerOverInterface) {
         {"on an element that lets the pointer through", {350, 50}, false},
         {"on scroll content inside the viewport", {150, 600}, true},
         {"on scroll content outside the viewport", {350, 600}, false},
+        {"on masked content inside the window", {150, 1000}, true},
+        {"on masked content outside the window", {350, 1000}, false},
+        {"on a backdrop alone", {400, 1450}, false},
+        {"on a control over a backdrop", {50, 1350}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,10 +20,12 @@
 
 #include "data/SkinCatalog.h"
 #include "platform/render/CharacterModel.h"
+#include "platform/render/FontAtlasFormat.h"
 
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
+#include "stb_vorbis.h"
 
 namespace {
 
@@ -39,9 +41,10 @@ std::vector<std::string> SkinTextures() {
 const std::vector<std::string> kSkins = SkinTextures();
 const char* const kPlaceholders[] = {"c_egg",         "c_grass", "c_halloween", "c_purchase",
                                      "c_achievement", "c_shop",  "error"};
-const char* const kSprites[] = {"coin",     "particle", "particle_star", "ui_round",  "ui_circle",
-                                "ui_play",  "ui_music", "ui_sound",      "ui_store",  "ui_star",
-                                "ui_video", "ui_arrow", "ui_lock",       "ui_outline"};
+const char* const kSprites[] = {"coin",      "particle",     "particle_star", "ui_round",
+                                "ui_circle", "ui_play",      "ui_music",      "ui_music_off",
+                                "ui_sound",  "ui_sound_off", "ui_store",      "ui_star",
+                                "ui_video",  "ui_arrow",     "ui_lock",       "ui_outline"};
 const char* const kEffects[] = {"purchase1",     "sound_combo1", "sound_combo2",  "sound_combo3",
                                 "sound_combo4",  "sound_combo5", "jump5",         "land2",
                                 "land_nocombo2", "death2",       "coin_success3", "coin_failure2",
@@ -108,6 +111,25 @@ std::optional<Wav> ParseWav(const std::vector<uint8_t>& b) {
         at += 8 + size + (size & 1);
     }
     if (!haveFormat || !haveData) return std::nullopt;
+    return wav;
+}
+
+// Decodes an Ogg Vorbis file whole; nullopt when it does not decode. Reported as 16-bit PCM.
+std::optional<Wav> DecodeOgg(const std::vector<uint8_t>& b) {
+    if (b.empty()) return std::nullopt;
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    const int frames =
+        stb_vorbis_decode_memory(b.data(), static_cast<int>(b.size()), &channels, &rate, &decoded);
+    if (frames <= 0 || !decoded) return std::nullopt;
+    Wav wav;
+    wav.format = 1;
+    wav.channels = channels;
+    wav.rate = rate;
+    wav.bits = 16;
+    wav.samples.assign(decoded,
+                       decoded + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    std::free(decoded);
     return wav;
 }
 
@@ -194,6 +216,9 @@ class AssetgenTest : public testing::Test {
     static std::optional<Wav> Sound(const std::string& name) {
         return ParseWav(File("Sounds/" + name + ".wav"));
     }
+    static std::optional<Wav> Music(const std::string& name) {
+        return DecodeOgg(File("Sounds/" + name + ".ogg"));
+    }
 
     static inline fs::path base;
     static inline std::vector<int> exitCodes;
@@ -216,10 +241,24 @@ TEST_F(AssetgenTest, TwoRunsAndTheBuildWriteTheSameBytes) {
 TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
     std::set<std::string> expected;
     for (const char* n : kEffects) expected.insert(std::string("Sounds/") + n + ".wav");
-    for (const char* n : kMusic) expected.insert(std::string("Sounds/") + n + ".wav");
+    for (const char* n : kMusic) expected.insert(std::string("Sounds/") + n + ".ogg");
     for (const std::string& n : kSkins) expected.insert("Textures/" + n + ".png");
     for (const char* n : kPlaceholders) expected.insert(std::string("Textures/") + n + ".png");
     for (const char* n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
+    for (int px : to::font_atlas::kSizes) {
+        const std::string base = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
+        expected.insert({base + ".png", base + ".glyphs"});
+        // The atlas is one grey channel, as square as the side its metrics name.
+        const std::vector<uint8_t>& atlas = File(base + ".png");
+        const std::vector<uint8_t>& glyphs = File(base + ".glyphs");
+        int w = 0, h = 0, n = 0;
+        ASSERT_TRUE(stbi_info_from_memory(atlas.data(), int(atlas.size()), &w, &h, &n)) << base;
+        ASSERT_GE(glyphs.size(), to::font_atlas::kHeaderBytes) << base;
+        const int side = glyphs[12] | glyphs[13] << 8 | glyphs[14] << 16 | glyphs[15] << 24;
+        EXPECT_EQ(n, 1) << base;
+        EXPECT_EQ(w, side) << base;
+        EXPECT_EQ(h, side) << base;
+    }
     std::set<std::string> written;
     for (const auto& [path, bytes] : trees[0]) written.insert(path);
     EXPECT_EQ(written, expected);
@@ -235,7 +274,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         EXPECT_LT(wav->samples.size(), 44100u * 3 / 2) << n << " is not a short effect";
     }
     for (const char* n : kMusic) {
-        const auto wav = Sound(n);
+        const auto wav = Music(n);
         ASSERT_TRUE(wav) << n;
         EXPECT_EQ(wav->format, 1) << n;
         EXPECT_EQ(wav->channels, 1) << n;
@@ -328,13 +367,26 @@ TEST(CharacterModelTest, FacesFitTheTextureAndNetsDoNotOverlap) {
 }
 
 TEST_F(AssetgenTest, MusicTracksMatchInLengthAndLoopWithoutAClick) {
-    const auto menu = Sound("music_menu"), game = Sound("music_game");
+    const auto menu = Music("music_menu"), game = Music("music_game");
     ASSERT_TRUE(menu && game);
+    // The same length, so a track change keeps its place; a minute or more before a repeat.
     EXPECT_EQ(menu->samples.size(), game->samples.size());
-    EXPECT_EQ(menu->samples.size(), 22050u * 16);
+    EXPECT_GE(menu->samples.size(), 22050u * 60);
     for (const auto* track : {&*menu, &*game}) {
         const auto& s = track->samples;
         ASSERT_GT(s.size(), 2u);
+        // No shorter loop inside: shifted by a quarter or a half of its length, the track
+        // differs from itself about as much as it is loud.
+        for (size_t shift : {s.size() / 4, s.size() / 2}) {
+            double difference = 0.0, level = 0.0;
+            for (size_t i = 0; i < s.size(); ++i) {
+                const double a = s[i], b = s[(i + shift) % s.size()];
+                difference += (a - b) * (a - b);
+                level += a * a;
+            }
+            EXPECT_GT(std::sqrt(difference / level), 0.5)
+                << "repeats after " << shift << " samples";
+        }
         // At the loop point the wave continues as between any two neighbouring samples.
         int largestStep = 0;
         for (size_t i = 1; i < s.size(); ++i)
@@ -367,6 +419,27 @@ TEST_F(AssetgenTest, EffectsAreLevelUnclippedAndStartAndEndSilent) {
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LT(20 * std::log10(*hi / *lo), 3.0);
     EXPECT_GT(*lo, 0.12);
+}
+
+TEST_F(AssetgenTest, OffSwitchIconsAreTheOnIconsStruckThrough) {
+    for (const char* n : {"ui_music", "ui_sound"}) {
+        const auto on = Texture(n), off = Texture(std::string(n) + "_off");
+        ASSERT_TRUE(on && off) << n;
+        ASSERT_EQ(on->w, off->w);
+        int struck = 0, kept = 0, cleared = 0;
+        for (int y = 0; y < on->h; ++y)
+            for (int x = 0; x < on->w; ++x) {
+                const bool a = on->Alpha(x, y) == 255, b = off->Alpha(x, y) == 255;
+                struck += !a && b;
+                kept += a && b;
+                cleared += a && !b;
+            }
+        // A stroke of ink where there was none, a gap cut round it, and most of the icon kept.
+        EXPECT_GT(struck, 500) << n;
+        EXPECT_GT(cleared, 100) << n;
+        EXPECT_GT(kept, cleared) << n;
+        for (int at : {24, 64, 104}) EXPECT_EQ(off->Alpha(at, at), 255) << n << " at " << at;
+    }
 }
 
 TEST_F(AssetgenTest, ComboSoundsRiseInPitch) {

@@ -1,0 +1,29 @@
+#include "fx/SwitchIcon.h"
+
+#include "data/GameData.h"
+#include "platform/core/Log.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/ui/Image.h"
+
+namespace to {
+
+void SwitchIcon::Fields(FieldVisitor& f) {
+    f("key", key);
+    f("onTexture", onTexture);
+    f("offTexture", offTexture);
+}
+
+void SwitchIcon::OnStart() {
+    image = Object().GetComponent<Image>();
+    if (!image) LogError("SwitchIcon on '%s' needs an Image", Object().Name().c_str());
+}
+
+void SwitchIcon::OnFrame() {
+    Image* icon = image.Get();
+    if (!icon) return;
+    // The menu's labels read a setting as on only when it is exactly 1; the icon agrees.
+    const std::string& wanted = GameData::Store().GetInt(key, 1) == 1 ? onTexture : offTexture;
+    if (icon->texture != wanted) icon->texture = wanted;
+}
+
+}  // namespace to

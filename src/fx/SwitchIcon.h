@@ -1,0 +1,29 @@
+// The icon of an on/off switch: shows one texture while the stored setting is on (1, the
+// default when missing) and another while it is off, so the switch's state reads at a glance
+// and not only from its label.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace to {
+
+class Image;
+
+class SwitchIcon final : public Component {
+    TO_COMPONENT(SwitchIcon)
+  public:
+    std::string key;  // the stored setting, "MusicEnabled"
+    std::string onTexture;
+    std::string offTexture;
+
+    void Fields(FieldVisitor& f) override;
+    void OnStart() override;
+    void OnFrame() override;
+
+  private:
+    Ref<Image> image;
+};
+
+}  // namespace to

@@ -1,0 +1,57 @@
+#include "menu/CharacterSelector.h"
+
+#include "data/GameData.h"
+#include "fx/CharacterLook.h"
+#include "menu/CharacterSelectController.h"
+#include "menu/RequirementWindow.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Scene.h"
+
+namespace to {
+
+void CharacterSelector::Fields(FieldVisitor& f) {
+    f("player", player);
+    f("reqWindow", reqWindow);
+}
+
+CharacterSelector::Selection CharacterSelector::CharacterSelected(int32_t i) {
+    Skins& skins = GameData::Skins();
+    const Skin& s = skins.Data(i);
+    if (s.IsAchievement()) ShowRequirements(i);
+    if (skins.Select(i)) {
+        ChangePlayerSkin(i);
+        return Selection::Success;
+    }
+    if (!s.IsAvailable()) return Selection::Failure;
+    skins.Unlock(i);
+    Object().SendMessageUpwards("NewPurchase");
+    delayed.remove_if([](const Routine& r) { return r.Done(); });
+    StartRoutine(delayed.emplace_back(ChangeSkinDelayed(i)));
+    return Selection::Purchase;
+}
+
+void CharacterSelector::ShowRequirements(int32_t i) {
+    if (!reqWindow) return;
+    reqWindow->SetActive(true);
+    if (auto* window = reqWindow->GetComponent<RequirementWindow>()) window->SetContent(i);
+}
+
+void CharacterSelector::HideRequirements() {
+    if (reqWindow) reqWindow->SetActive(false);
+}
+
+void CharacterSelector::ChangePlayerSkin(int32_t i) {
+    GameData::Skins().Select(i);
+    if (!player) return;
+    player->skin = i;
+    player->UpdateSkin();
+}
+
+Routine CharacterSelector::ChangeSkinDelayed(int32_t skin) {
+    co_await WaitSeconds{kChangeDelay};
+    ChangePlayerSkin(skin);
+    if (auto* controller = Object().GetComponent<CharacterSelectController>())
+        controller->UpdateSkins();
+}
+
+}  // namespace to

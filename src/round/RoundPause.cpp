@@ -1,0 +1,134 @@
+#include "round/RoundPause.h"
+
+#include <utility>
+
+#include "audio/MusicHandler.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "play/Character.h"
+#include "round/Game.h"
+#include "round/MenuController.h"
+#include "round/RetryCountdown.h"
+
+namespace to {
+
+void RoundPause::Fields(FieldVisitor& f) {
+    f("game", game);
+    f("menu", menu);
+    f("countdown", countdown);
+    f("panel", panel);
+    f("pauseButton", pauseButton);
+    f("hideWhileHeld", hideWhileHeld);
+}
+
+void RoundPause::OnCreate() {
+    On("Pause", [this] { Pause(); });
+    On("Resume", [this] { Resume(); });
+    Show(panel, false);
+}
+
+void RoundPause::OnDestroy() {
+    // A round closed while paused (the scene reloads): the next scene must not inherit a
+    // stopped clock or silent music.
+    if (Holding()) GetScene().Clock().SetTimeScale(1.0f);
+    if (MusicHandler* music = Music(); music && (Holding() || musicHeldForFocus))
+        music->SetHeld(false);
+}
+
+bool RoundPause::InRound() const {
+    if (!menu || GetScene().ReloadPending()) return false;
+    using Status = MenuController::MenuStatus;
+    const Status s = menu->menuSts;
+    return s == Status::game || s == Status::retry || s == Status::rewardAd;
+}
+
+bool RoundPause::CharacterInPlay() const {
+    if (!game || game->CurrentGameState() != Game::GameState::game || !game->player) return false;
+    const Character* character = game->player->GetComponent<Character>();
+    return character && !character->dead;
+}
+
+MusicHandler* RoundPause::Music() const {
+    return MusicHandler::Find(GetScene());
+}
+
+void RoundPause::Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void RoundPause::OnFrame() {
+    if (const Input* input = GetScene().Get<Input>()) {
+        const bool away = input->FocusLost() || !input->Focused();
+        if (away && InRound()) {
+            Pause();
+        } else if (!InRound() && !Holding()) {
+            MusicHandler* music = Music();
+            if (away && !musicHeldForFocus && music) {
+                music->SetHeld(true);
+                musicHeldForFocus = true;
+            } else if (input->Focused() && musicHeldForFocus) {
+                if (music) music->SetHeld(false);
+                musicHeldForFocus = false;
+            }
+        }
+    }
+    ShowPauseButton();
+}
+
+void RoundPause::ShowPauseButton() {
+    Show(pauseButton, state == State::Running && InRound() && game &&
+                          game->CurrentGameState() == Game::GameState::game);
+}
+
+void RoundPause::Pause() {
+    if (state == State::Paused || !InRound()) return;
+    if (countdown) {
+        // Counting in or counting a continue in: whatever its "GO" would have done waits for
+        // the next one.
+        if (std::function<void()> go = countdown->Cancel()) interrupted = std::move(go);
+    }
+    state = State::Paused;
+    GetScene().Clock().SetTimeScale(0.0f);
+    if (MusicHandler* music = Music()) music->SetHeld(true);
+    musicHeldForFocus = false;
+    Show(panel, true);
+    Show(pauseButton, false);
+    ShowHeldLabels(false);
+}
+
+void RoundPause::ShowHeldLabels(bool shown) {
+    for (const Ref<SceneObject>& label : hideWhileHeld) Show(label, shown);
+}
+
+void RoundPause::Resume() {
+    if (state != State::Paused) return;
+    Show(panel, false);
+    // A continue granted while paused started its countdown on the stopped clock.
+    std::function<void()> later = countdown ? countdown->Cancel() : nullptr;
+    std::function<void()> earlier = std::exchange(interrupted, {});
+    if (!countdown || (!CharacterInPlay() && !earlier && !later)) {
+        Go();
+        if (earlier) earlier();
+        if (later) later();
+        return;
+    }
+    state = State::CountingIn;
+    Ref<RoundPause> self(this);
+    countdown->StartCountdown(
+        [self, earlier = std::move(earlier), later = std::move(later)] {
+            if (self) self->Go();
+            if (earlier) earlier();
+            if (later) later();
+        },
+        RetryCountdown::Timebase::Real);
+}
+
+void RoundPause::Go() {
+    state = State::Running;
+    GetScene().Clock().SetTimeScale(1.0f);
+    if (MusicHandler* music = Music()) music->SetHeld(false);
+    ShowHeldLabels(true);
+    ShowPauseButton();
+}
+
+}  // namespace to

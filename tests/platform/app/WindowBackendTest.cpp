@@ -1,0 +1,83 @@
+// The window backend tells the game when it loses the player's attention: focus, minimising and
+// the background all read as a loss of focus, and coming back as focus regained.
+#include "platform/app/WindowBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/input/Input.h"
+
+namespace to {
+namespace {
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event AppEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+struct AwayCase {
+    const char* name;
+    SDL_Event leave;
+    SDL_Event back;
+};
+
+TEST(WindowBackend, EveryWayOfLeavingIsALossOfFocusAndComingBackRegainsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const char* assets = std::getenv("TALLORDER_ASSETS");
+    std::string error;
+    auto backend =
+        WindowBackend::Create({90, 160}, false, false, assets ? assets : "assets", &error);
+    if (!backend) GTEST_SKIP() << "no window here: " << error;
+
+    const AwayCase cases[] = {
+        {"focus", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+         WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {"minimise", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)},
+        {"background", AppEvent(SDL_APP_DIDENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)},
+    };
+    Input input;
+    backend->PollEvents(input);
+    for (const AwayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(input.Focused());
+        input.BeginFrame();
+        SDL_Event leave = c.leave;
+        SDL_PushEvent(&leave);
+        backend->PollEvents(input);
+        EXPECT_TRUE(backend->Paused());
+        EXPECT_FALSE(input.Focused());
+        EXPECT_TRUE(input.FocusLost());
+
+        input.BeginFrame();
+        SDL_Event back = c.back;
+        SDL_PushEvent(&back);
+        backend->PollEvents(input);
+        EXPECT_FALSE(backend->Paused());
+        EXPECT_TRUE(input.Focused());
+        EXPECT_FALSE(input.FocusLost());
+    }
+
+    // Away and back within one poll: the loss still reaches this frame.
+    input.BeginFrame();
+    SDL_Event leave = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    SDL_Event back = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_PushEvent(&leave);
+    SDL_PushEvent(&back);
+    backend->PollEvents(input);
+    EXPECT_TRUE(input.Focused());
+    EXPECT_TRUE(input.FocusLost());
+}
+
+}  // namespace
+}  // namespace to

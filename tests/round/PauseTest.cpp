@@ -1,0 +1,285 @@
+// Interruptions in the shipped scene: a loss of focus, the back key and the pause button stop
+// a round and its continue offer where they stand, and play goes on only after 3-2-1-GO. The
+// back key takes one step back wherever the player is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu/MenuPageSwitch.h"
+#include "platform/ui/Slider.h"
+#include "play/Box.h"
+#include "play/Character.h"
+#include "round/BackCloses.h"
+#include "round/Game.h"
+#include "round/MenuController.h"
+#include "round/RetryCountdown.h"
+#include "round/RoundPause.h"
+#include "support/TestWorld.h"
+
+namespace to {
+namespace {
+
+using State = RoundPause::State;
+using Status = MenuController::MenuStatus;
+using Pages = MenuPageSwitch::Pages;
+
+// Public: the back-key table's cases reach it from outside.
+class PauseTest : public ::testing::Test {
+  public:
+    void SetUp() override { Fresh(); }
+    // A new game on a new store; the old one goes first, as the registry is one per process.
+    void Fresh() {
+        own.reset();
+        own = std::make_unique<TestWorld>(3);
+        std::string error;
+        ASSERT_TRUE(world().Load(&error)) << error;
+        world().beforeFrame = [this](Scene&, Input& input) {
+            if (backPending) input.ReleaseBack();
+            backPending = false;
+        };
+        world().Step();
+    }
+    TestWorld& world() { return *own; }
+
+    Scene& S() { return world().GetScene(); }
+    RoundPause& Pause() { return *S().FindComponent<RoundPause>(); }
+    MenuController& Menu() { return *S().FindComponent<MenuController>(); }
+    MenuPageSwitch& Pages() { return *S().FindComponent<MenuPageSwitch>(true); }
+    Character& Player() { return *S().FindWithTag("Player")->GetComponent<Character>(); }
+    RetryCountdown& Countdown() { return *S().FindComponent<RetryCountdown>(true); }
+    bool Shown(const char* name) {
+        SceneObject* o = S().Find(name);
+        return o && o->ActiveInHierarchy();
+    }
+    void Back() {
+        backPending = true;
+        world().Step();
+    }
+    // Where the moving boxes stand.
+    std::vector<glm::vec3> Boxes() {
+        std::vector<Box*> boxes;
+        S().FindComponents(boxes);
+        std::vector<glm::vec3> at;
+        for (Box* b : boxes) at.push_back(b->GetTransform().Position());
+        return at;
+    }
+    // A round with its first box on the way, as it was when the player was interrupted.
+    void StartRound() {
+        ASSERT_TRUE(world().Click("StartGame"));
+        world().StepSeconds(1.2f);
+        ASSERT_FALSE(Boxes().empty());
+    }
+    // A round lost without a tap, on its continue offer.
+    void ReachOffer() {
+        ASSERT_TRUE(world().Click("StartGame"));
+        ASSERT_TRUE(world().StepUntil([&] { return Menu().menuSts == Status::retry; }, 60 * 8));
+    }
+
+    std::unique_ptr<TestWorld> own;
+    bool backPending = false;
+};
+
+TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
+    StartRound();
+    const std::vector<glm::vec3> before = Boxes();
+    world().input.SetFocused(false);
+    world().Step();
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    EXPECT_TRUE(Shown("Paused"));
+    EXPECT_FALSE(Shown("PauseButton"));
+    EXPECT_FALSE(Shown("Combo")) << "no frozen feedback label under PAUSED and the count-in";
+    EXPECT_FALSE(world().audio.IsMusicPlaying());
+
+    // Ten seconds away, then back: still paused, nothing moved.
+    world().StepSeconds(10.0f);
+    world().input.SetFocused(true);
+    world().StepSeconds(1.0f);
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    EXPECT_FALSE(world().audio.IsMusicPlaying()) << "the music waits for the player too";
+    world().Tap();
+    EXPECT_FALSE(Player().isJumping) << "a tap on the pause is not a jump";
+    const std::vector<glm::vec3> held = Boxes();
+    ASSERT_EQ(held.size(), before.size());
+
+    ASSERT_TRUE(world().Click("Resume"));
+    EXPECT_EQ(Pause().CurrentState(), State::CountingIn);
+    EXPECT_FALSE(Shown("Paused"));
+    // No tap from here on: the character stands until "GO", and the boxes with it.
+    int frames = 0;
+    while (Pause().CurrentState() == State::CountingIn && frames < 200) {
+        ASSERT_FALSE(Player().dead) << "knocked off during the countdown, frame " << frames;
+        ASSERT_EQ(Boxes(), held) << "a box moved during the countdown, frame " << frames;
+        world().Step();
+        ++frames;
+    }
+    EXPECT_EQ(Countdown().countdown->GetText(), "GO");
+    EXPECT_NEAR(frames / 60.0f, 1.35f, 0.05f) << "the whole 3-2-1 was shown";
+    EXPECT_FALSE(Player().dead);
+    EXPECT_TRUE(world().audio.IsMusicPlaying());
+    EXPECT_TRUE(Shown("PauseButton"));
+    EXPECT_TRUE(Shown("Combo"));
+    // Play goes on from where it stood: the untapped box still knocks the character off.
+    EXPECT_TRUE(world().StepUntil([&] { return Player().dead; }, 60 * 2));
+}
+
+TEST_F(PauseTest, APauseDuringTheOfferHoldsItsTimerBar) {
+    ReachOffer();
+    world().StepSeconds(1.0f);
+    const Slider& bar = *Menu().retryTimerSlider;
+    const float before = bar.Value();
+    ASSERT_GT(before, 1.5f);
+    Back();
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    // The pressing frame's own physics step still counted.
+    const float left = bar.Value();
+    EXPECT_NEAR(left, before, 1.5f * FrameClock::kFixedStep);
+    world().StepSeconds(5.0f);
+    EXPECT_EQ(Menu().menuSts, Status::retry) << "the offer did not run out";
+    EXPECT_FLOAT_EQ(bar.Value(), left);
+    EXPECT_FLOAT_EQ(Menu().currentRetry, left);
+
+    // The knocked-off character has nothing to count in for: the offer runs on at once.
+    ASSERT_TRUE(world().Click("Resume"));
+    EXPECT_EQ(Pause().CurrentState(), State::Running);
+    world().StepSeconds(left - 0.2f);
+    EXPECT_EQ(Menu().menuSts, Status::retry);
+    world().StepSeconds(0.4f);
+    EXPECT_EQ(Menu().menuSts, Status::menu);
+}
+
+TEST_F(PauseTest, APauseDuringTheContinueCountdownStillStartsTheBoxesAtGo) {
+    world().ads.AnswerEveryShowWith(VideoAdService::ShowResult::Finished);
+    ReachOffer();
+    ASSERT_TRUE(world().Click("Retry"));
+    world().StepSeconds(0.5f);
+    ASSERT_TRUE(Countdown().Counting());
+    Back();
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    EXPECT_FALSE(Countdown().Counting()) << "its label is gone while paused";
+    world().StepSeconds(3.0f);
+    EXPECT_TRUE(Boxes().empty());
+
+    Back();  // the PAUSED panel closes on the back key: play is counted in
+    EXPECT_EQ(Pause().CurrentState(), State::CountingIn);
+    world().StepSeconds(1.3f);
+    EXPECT_TRUE(Boxes().empty());
+    world().StepSeconds(0.1f);
+    EXPECT_EQ(Pause().CurrentState(), State::Running);
+    EXPECT_EQ(Boxes().size(), 1u) << "the pending box comes at once at GO, as after a continue";
+}
+
+TEST_F(PauseTest, ThePauseButtonPausesWithoutAJump) {
+    StartRound();
+    ASSERT_FALSE(Player().isJumping);
+    ASSERT_TRUE(world().Click("Pause"));
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    EXPECT_FALSE(Player().isJumping);
+}
+
+TEST_F(PauseTest, OutsideARoundAFocusLossOnlyHoldsTheMusic) {
+    world().StepSeconds(0.5f);
+    ASSERT_TRUE(world().audio.IsMusicPlaying());
+    world().input.SetFocused(false);
+    world().StepSeconds(1.0f);
+    EXPECT_FALSE(world().audio.IsMusicPlaying());
+    EXPECT_EQ(Pause().CurrentState(), State::Running);
+    EXPECT_FALSE(Shown("Paused"));
+    world().input.SetFocused(true);
+    world().Step();
+    EXPECT_TRUE(world().audio.IsMusicPlaying());
+    EXPECT_TRUE(world().Click("StartGame")) << "the menu works as before";
+}
+
+// Where one press of the back key leads, from each page and window, in and out of a round.
+struct BackCase {
+    const char* from;
+    std::function<void(PauseTest&)> setUp;
+    std::function<void(PauseTest&)> expect;
+};
+
+TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
+    const auto noBackground = [](PauseTest& t) {
+        EXPECT_TRUE(t.world().android.Calls().empty() ||
+                    t.world().android.Calls().back() != "MoveTaskToBack");
+    };
+    const std::vector<BackCase> cases = {
+        {"MAIN", [](PauseTest&) {},
+         [](PauseTest& t) {
+             EXPECT_EQ(t.world().android.Calls().back(), "MoveTaskToBack");
+             EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
+         }},
+        {"OPTIONS", [](PauseTest& t) { t.Pages().pageNum = 0; },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
+             noBackground(t);
+         }},
+        {"CHARACTER", [](PauseTest& t) { t.Pages().pageNum = 2; },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
+             noBackground(t);
+         }},
+        {"store view", [](PauseTest& t) { ASSERT_TRUE(t.world().Click("ToggleStore")); },
+         [&](PauseTest& t) {
+             EXPECT_FALSE(t.Shown("StoreView"));
+             EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
+             noBackground(t);
+         }},
+        {"a window on CHARACTER",
+         [](PauseTest& t) {
+             t.Pages().pageNum = 2;
+             SceneObject& window =
+                 t.S().CreateObject("Window", t.S().FindPath("/MainCamera/MenuCanvas/Menu"));
+             window.AddComponent<BackCloses>();
+         },
+         [&](PauseTest& t) {
+             EXPECT_FALSE(t.Shown("Window"));
+             EXPECT_EQ(t.Pages().Page(), Pages::CHARACTER) << "the page waits for the next press";
+             noBackground(t);
+         }},
+        {"a round", [](PauseTest& t) { t.StartRound(); },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
+             EXPECT_TRUE(t.Shown("Paused"));
+             noBackground(t);
+         }},
+        {"PAUSED",
+         [](PauseTest& t) {
+             t.StartRound();
+             t.Back();
+         },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pause().CurrentState(), State::CountingIn);
+             noBackground(t);
+         }},
+        {"the count-in",
+         [](PauseTest& t) {
+             t.StartRound();
+             t.Back();
+             t.Back();
+             t.world().StepSeconds(0.5f);
+         },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
+             noBackground(t);
+         }},
+        {"the continue offer", [](PauseTest& t) { t.ReachOffer(); },
+         [&](PauseTest& t) {
+             EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
+             EXPECT_EQ(t.Menu().menuSts, Status::retry);
+             noBackground(t);
+         }},
+    };
+    for (const BackCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        Fresh();
+        c.setUp(*this);
+        Back();
+        c.expect(*this);
+    }
+}
+
+}  // namespace
+}  // namespace to

@@ -1,0 +1,121 @@
+// The first-run prompt in the shipped scene: a newcomer is told when to tap until the first
+// landing ever, never after it, and the boxes come exactly as they would without it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/SettingsKeys.h"
+#include "play/Character.h"
+#include "play/Spawner.h"
+#include "round/Game.h"
+#include "round/MenuController.h"
+#include "round/TapHint.h"
+#include "support/TestWorld.h"
+
+namespace to {
+namespace {
+
+class TapHintTest : public ::testing::Test {
+  protected:
+    // A new game; `landedBefore` is a player who has landed a box in an earlier run.
+    void Open(bool landedBefore) {
+        own.reset();
+        own = std::make_unique<TestWorld>(5);
+        if (landedBefore) own->store.SetInt(SettingsKeys::LandedOnce, 1);
+        std::string error;
+        ASSERT_TRUE(own->Load(&error)) << error;
+        own->Step();
+    }
+    TestWorld& W() { return *own; }
+    Game& TheGame() { return *W().GetScene().FindComponent<Game>(); }
+    TapHint& Hint() { return *W().GetScene().FindComponent<TapHint>(true); }
+    Character& Player() { return *W().GetScene().FindWithTag("Player")->GetComponent<Character>(); }
+    // Frames in which the prompt showed while stepping `frames` frames without a tap.
+    int ShownWhileStepping(int frames) {
+        int shown = 0;
+        for (int i = 0; i < frames; ++i) {
+            W().Step();
+            shown += Hint().Showing() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    std::unique_ptr<TestWorld> own;
+};
+
+TEST_F(TapHintTest, ANewcomerIsPromptedUntilTheFirstLandingAndNeverAgain) {
+    Open(false);
+    EXPECT_FALSE(Hint().Done());
+    ASSERT_TRUE(W().Click("StartGame"));
+    // Tap once the prompt has been up for its lead: that is when a newcomer reacts to it.
+    int shown = 0;
+    const int react = static_cast<int>(TapHint::kLeadSeconds / TestWorld::kDt);
+    for (int i = 0; i < 60 * 4 && shown <= react; ++i) {
+        shown += Hint().Showing() ? 1 : 0;
+        if (shown > react) {
+            W().Tap();
+            break;
+        }
+        W().Step();
+    }
+    ASSERT_GT(shown, react) << "the prompt came up for the first box and stayed up";
+    W().StepSeconds(1.0f);
+    EXPECT_EQ(TheGame().StackSize(), 1) << "a tap when the prompt says so lands";
+    EXPECT_TRUE(Hint().Done());
+    EXPECT_EQ(W().store.GetInt(SettingsKeys::LandedOnce, 0), 1);
+
+    // The next box knocks the untapping player off; the round closes and a new one starts.
+    int later = 0;
+    using Status = MenuController::MenuStatus;
+    MenuController& menu = *W().GetScene().FindComponent<MenuController>();
+    for (int i = 0; i < 60 * 8 && menu.menuSts != Status::retry; ++i)
+        later += ShownWhileStepping(1);
+    EXPECT_EQ(later, 0);
+    ASSERT_TRUE(W().Click("Skip"));
+    W().Step(2);
+    ASSERT_TRUE(W().Click("StartGame"));
+    EXPECT_EQ(ShownWhileStepping(60 * 3), 0) << "not in the next round either";
+}
+
+TEST_F(TapHintTest, APlayerWhoLandedInAnEarlierRunIsNeverPrompted) {
+    Open(true);
+    EXPECT_TRUE(Hint().Done());
+    ASSERT_TRUE(W().Click("StartGame"));
+    EXPECT_EQ(ShownWhileStepping(60 * 3), 0);
+    EXPECT_TRUE(Player().dead) << "the first box came and knocked, as it does for everyone";
+}
+
+TEST_F(TapHintTest, TheBoxesComeAsTheyWouldWithoutThePrompt) {
+    // The same seed and the same player, with and without the prompt: every launch alike.
+    using Launch = std::tuple<int, int, float, float>;
+    const auto play = [&](bool landedBefore) {
+        Open(landedBefore);
+        std::vector<Launch> launches;
+        int seen = 0;
+        int frame = 0;
+        W().AutoPlayUntil(
+            1.0f, 9,
+            [&] {
+                const Spawner& spawner = *W().GetScene().FindComponent<Spawner>();
+                if (spawner.numBoxes != seen) {
+                    seen = spawner.numBoxes;
+                    launches.emplace_back(frame, seen, spawner.lastTimers.x, spawner.lastTimers.y);
+                }
+                ++frame;
+                return false;
+            },
+            60 * 20);
+        return std::make_pair(launches, TheGame().RoundScore());
+    };
+    const auto prompted = play(false);
+    const auto unprompted = play(true);
+    ASSERT_GT(prompted.first.size(), 5u);
+    EXPECT_EQ(prompted.first, unprompted.first);
+    EXPECT_EQ(prompted.second, unprompted.second);
+}
+
+}  // namespace
+}  // namespace to
