@@ -10,7 +10,7 @@ class SceneSystem {
     virtual void PhysicsStep(float /*step*/) {}
     // After the physics steps and before OnFrame: pointer notifications, interface events.
     virtual void AfterPhysics() {}
-    // After routines and deferred destruction, before a requested reload.
+    // Last in the frame: after routines, deferred destruction and a requested reload.
     virtual void AfterFrame() {}
 };
 
