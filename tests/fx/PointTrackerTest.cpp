@@ -7,6 +7,7 @@
 
 #include "FxFixture.h"
 #include "audio/SoundFxHandler.h"
+#include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
 
 namespace to {
@@ -30,7 +31,7 @@ class PointTrackerTest : public FxFixture {
     }
     int Celebrations() const {
         int n = 0;
-        for (const auto& play : audio.Plays()) n += play.path == PointTracker::kHighScoreSound;
+        for (const auto& play : audio.Plays()) n += play.path == PathOf(SoundEffect::HighScore);
         return n;
     }
     bool Sparkling() const { return effects[0]->IsEmitting() && effects[1]->IsEmitting(); }
