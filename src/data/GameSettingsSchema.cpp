@@ -16,12 +16,18 @@ StoreSchema GameSettingsSchema() {
     for (const SettingDef& def : kSettings) {
         KeyRule rule;
         switch (def.range) {
-            case SettingDef::Range::Count: rule = {KeyRule::Kind::Integer, 0, kMax, false}; break;
-            case SettingDef::Range::Toggle: rule = {KeyRule::Kind::Integer, 0, 1, false}; break;
+            case SettingDef::Range::Count:
+                rule = {KeyRule::Kind::Integer, 0, kMax, false};
+                break;
+            case SettingDef::Range::Toggle:
+                rule = {KeyRule::Kind::Integer, 0, 1, false};
+                break;
             case SettingDef::Range::SkinIndex:
                 rule = {KeyRule::Kind::Integer, 0, skins - 1, false};
                 break;
-            case SettingDef::Range::Text: rule = {KeyRule::Kind::Text}; break;
+            case SettingDef::Range::Text:
+                rule = {KeyRule::Kind::Text};
+                break;
         }
         rule.neverDecreases = def.onlyGrows;
         schema.Add(std::string(def.key), rule);

@@ -10,19 +10,19 @@
 namespace to {
 
 // X(id, clip name): the clip is "Sounds/<name>".
-#define TO_SOUND_EFFECTS(X)             \
-    X(Purchase, "purchase1")            \
-    X(Combo1, "sound_combo1")           \
-    X(Combo2, "sound_combo2")           \
-    X(Combo3, "sound_combo3")           \
-    X(Combo4, "sound_combo4")           \
-    X(Combo5, "sound_combo5")           \
-    X(Jump, "jump5")                    \
-    X(Land, "land2")                    \
-    X(LandNoCombo, "land_nocombo2")     \
-    X(Death, "death2")                  \
-    X(CoinSuccess, "coin_success3")     \
-    X(CoinFailure, "coin_failure2")     \
+#define TO_SOUND_EFFECTS(X)         \
+    X(Purchase, "purchase1")        \
+    X(Combo1, "sound_combo1")       \
+    X(Combo2, "sound_combo2")       \
+    X(Combo3, "sound_combo3")       \
+    X(Combo4, "sound_combo4")       \
+    X(Combo5, "sound_combo5")       \
+    X(Jump, "jump5")                \
+    X(Land, "land2")                \
+    X(LandNoCombo, "land_nocombo2") \
+    X(Death, "death2")              \
+    X(CoinSuccess, "coin_success3") \
+    X(CoinFailure, "coin_failure2") \
     X(HighScore, "highscore2")
 
 enum class SoundEffect {

@@ -14,22 +14,32 @@ struct TextureDef {
 };
 
 // Sprites and white interface icons, tinted by the scene: the scene file names each of them.
-inline constexpr std::array<TextureDef, 16> kSpriteTextures{{
-    {"coin"},         {"particle"},  {"particle_star"}, {"ui_round"},     {"ui_circle"},
-    {"ui_play"},      {"ui_music"},  {"ui_music_off"},  {"ui_sound"},     {"ui_sound_off"},
-    {"ui_store"},     {"ui_star"},   {"ui_video"},      {"ui_arrow"},     {"ui_lock"},
+inline constexpr std::array<TextureDef, 14> kSpriteTextures{{
+    {"coin"},
+    {"particle"},
+    {"particle_star"},
+    {"ui_round"},
+    {"ui_circle"},
+    {"ui_play"},
+    {"ui_music"},
+    {"ui_music_off"},
+    {"ui_sound"},
+    {"ui_sound_off"},
+    {"ui_store"},
+    {"ui_star"},
+    {"ui_video"},
     {"ui_outline"},
 }};
 
 // The character looks that are not a skin: locked skins by how they are obtained, and the look
 // of an index beyond the catalogue. Painted on the character's layout like the skins.
-#define TO_PLACEHOLDER_TEXTURES(X)    \
-    X(Easter, "c_egg")                \
-    X(Summer, "c_grass")              \
-    X(Halloween, "c_halloween")       \
-    X(Purchase, "c_purchase")         \
-    X(Achievement, "c_achievement")   \
-    X(Shop, "c_shop")                 \
+#define TO_PLACEHOLDER_TEXTURES(X)  \
+    X(Easter, "c_egg")              \
+    X(Summer, "c_grass")            \
+    X(Halloween, "c_halloween")     \
+    X(Purchase, "c_purchase")       \
+    X(Achievement, "c_achievement") \
+    X(Shop, "c_shop")               \
     X(Error, "error")
 
 enum class PlaceholderTexture {

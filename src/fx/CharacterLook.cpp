@@ -22,20 +22,20 @@ std::string Placeholder(PlaceholderTexture t) {
 }  // namespace
 
 std::string CharacterLook::TextureName(int32_t s) {
-    using P = PlaceholderTexture;
     to::Skins& skins = GameData::Skins();
     const Skin& entry = skins.Data(s);
     if (skins.Unlocked(s)) return entry.Texture();
     if (dynamic_cast<const Skin::Buy*>(&entry)) {
-        if (entry.IsEaster()) return Placeholder(P::Easter);
-        if (entry.IsSummer()) return Placeholder(P::Summer);
-        if (entry.IsHalloween()) return Placeholder(P::Halloween);
-        return Placeholder(P::Purchase);
+        if (entry.IsEaster()) return Placeholder(PlaceholderTexture::Easter);
+        if (entry.IsSummer()) return Placeholder(PlaceholderTexture::Summer);
+        if (entry.IsHalloween()) return Placeholder(PlaceholderTexture::Halloween);
+        return Placeholder(PlaceholderTexture::Purchase);
     }
     if (dynamic_cast<const Skin::Ach*>(&entry)) {
-        return Placeholder(entry.IsAvailable() ? P::Achievement : P::Shop);
+        return Placeholder(entry.IsAvailable() ? PlaceholderTexture::Achievement
+                                               : PlaceholderTexture::Shop);
     }
-    return Placeholder(P::Error);
+    return Placeholder(PlaceholderTexture::Error);
 }
 
 void CharacterLook::UpdateSkin() {

@@ -31,7 +31,7 @@ class Character final : public Component {
     float deadTimer = 0.0f;
     bool dead = false;
     glm::vec3 lastPosition{0.0f};
-    EffectPlayer sounds;  // jump, the two landings and the knock
+    EffectPlayer sounds;     // jump, the two landings and the knock
     float jumpTime = 0.0f;   // fraction of the jump done, 0 to 1
     float jumpStart = 0.0f;  // y at which the jump began
     bool isJumping = false;

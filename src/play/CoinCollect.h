@@ -25,7 +25,7 @@ class CoinCollect final : public Component {
     Ref<SceneObject> target;  // empty until collected or lost
     float t = 0.0f;
     bool useScaler = false;
-    Curve moveCurve2;  // flight progress (0 start, 1 target) over seconds
+    Curve moveCurve2;     // flight progress (0 start, 1 target) over seconds
     EffectPlayer sounds;  // collected and lost
     glm::vec3 collectStartPosition{0.0f};
     glm::vec3 collectStartScale{1.0f};

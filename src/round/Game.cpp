@@ -101,7 +101,8 @@ void Game::ResumeGame() {
     ClearBoxes();
     currentGameState = GameState::game;
     if (Character* character = player ? player->GetComponent<Character>() : nullptr)
-        character->Reset(glm::vec3(0.0f, static_cast<float>(StackSize()) * Spawner::kLevelHeight, 0.0f));
+        character->Reset(
+            glm::vec3(0.0f, static_cast<float>(StackSize()) * Spawner::kLevelHeight, 0.0f));
     SetShown(GameCanvas, true);
     allowRetry = false;
     Ref<Game> self(this);

@@ -40,8 +40,7 @@ std::vector<T*> All(const Scene& scene) {
 
 // The file's table holds exactly the names of the game's, in any order.
 template <size_t N>
-bool SameNames(const std::vector<std::string>& file,
-               const std::array<std::string_view, N>& game) {
+bool SameNames(const std::vector<std::string>& file, const std::array<std::string_view, N>& game) {
     return file.size() == N && std::all_of(game.begin(), game.end(), [&](std::string_view n) {
                return std::find(file.begin(), file.end(), n) != file.end();
            });

@@ -9,6 +9,7 @@
 #include "audio/SoundFxHandler.h"
 #include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(PointTrackerTest, CelebratesOnceWhenTheScorePassesTheEarlierBest) {
     } cases[] = {{0, true}, {5, true}, {5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "best " << c.highScore << " sound " << c.soundOn);
-        store.SetInt("highscore", c.highScore);
-        store.SetInt("SoundEnabled", c.soundOn ? 1 : 0);
+        store.SetInt(SettingsKeys::HighScore, c.highScore);
+        store.SetInt(SettingsKeys::SoundEnabled, c.soundOn ? 1 : 0);
         Restart();
         audio.ClearPlays();
         PointTracker& tracker = MakeTracker();

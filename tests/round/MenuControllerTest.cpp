@@ -10,6 +10,7 @@
 
 #include "RoundSceneFixture.h"
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -139,8 +140,8 @@ class MenuLabelTest : public RoundSceneFixture, public ::testing::WithParamInter
 
 TEST_P(MenuLabelTest, TheTogglesShowTheStoredSwitches) {
     const LabelCase& c = GetParam();
-    if (c.music) store.SetInt("MusicEnabled", *c.music);
-    if (c.sound) store.SetInt("SoundEnabled", *c.sound);
+    if (c.music) store.SetInt(SettingsKeys::MusicEnabled, *c.music);
+    if (c.sound) store.SetInt(SettingsKeys::SoundEnabled, *c.sound);
     Load();
     EXPECT_EQ(Menu().audioText->GetText(), c.musicText);
     EXPECT_EQ(Menu().soundText->GetText(), c.soundText);
@@ -189,10 +190,10 @@ TEST_F(MenuControllerTest, ButtonsReachTheirOperationsByMessage) {
 
     menu.SendMessage("ToggleMusic");
     EXPECT_EQ(Menu().audioText->GetText(), "MUSIC OFF");
-    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::MusicEnabled, -1), 0);
     menu.SendMessage("ToggleSound");
     EXPECT_EQ(Menu().soundText->GetText(), "SOUND OFF");
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::SoundEnabled, -1), 0);
 
     menu.SendMessage("StartGame");
     EXPECT_EQ(Menu().menuSts, Status::game);

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "round/MenuController.h"
 #include "support/TestWorld.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -97,7 +98,7 @@ class CharacterPageTest : public ::testing::Test {
 };
 
 TEST_F(CharacterPageTest, DraggingTheListScrollsItCoastsAndHoldsAtTheEnds) {
-    world.store.SetInt("credits", 50);
+    world.store.SetInt(SettingsKeys::Credits, 50);
     Load();
     ToCharacterPage();
     EXPECT_FLOAT_EQ(ListY(), CharacterSelectController::kLowest) << "the list opens at its top";
@@ -141,7 +142,7 @@ TEST_F(CharacterPageTest, DraggingTheListScrollsItCoastsAndHoldsAtTheEnds) {
 }
 
 TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
-    world.store.SetInt("credits", 25);
+    world.store.SetInt(SettingsKeys::Credits, 25);
     Load();
     ToCharacterPage();
     ASSERT_EQ(List().selected.Get(), &Preview(0).Object());
@@ -167,20 +168,20 @@ TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
     EXPECT_FALSE(Panel(1).pricePanel->ActiveSelf());
     EXPECT_FALSE(Panel(1).achPanel->ActiveSelf());
     EXPECT_EQ(TextureOf(*Preview(1).Object().GetComponent<CharacterLook>()), TextureOf(Player()));
-    EXPECT_EQ(world.store.GetInt("credits"), 0);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Credits), 0);
     EXPECT_EQ(world.store.GetInt("1"), 1);
-    EXPECT_EQ(world.store.GetInt("skin"), 1);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Skin), 1);
 
     // Back on the first skin: owned, so it is worn again without a sound.
     world.TapAt(ScreenOf(0));
     EXPECT_EQ(Player().skin, 0);
-    EXPECT_EQ(world.store.GetInt("skin"), 0);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Skin), 0);
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
     EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
 }
 
 TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
-    world.store.SetInt("credits", 24);
+    world.store.SetInt(SettingsKeys::Credits, 24);
     Load();
     ToCharacterPage();
     const auto before = world.store.Contents();
@@ -195,7 +196,7 @@ TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
 }
 
 TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
-    world.store.SetInt("highestStack", 20);
+    world.store.SetInt(SettingsKeys::HighestStack, 20);
     Load();
     ToCharacterPage();
     const int earth = 36;  // earned by a stack of 50
@@ -223,7 +224,7 @@ TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
 }
 
 TEST_F(CharacterPageTest, AReachedAchievementLightsTheNewSkinMarkerAtOnceAndIsTakenByATap) {
-    world.store.SetInt("highestStack", 50);
+    world.store.SetInt(SettingsKeys::HighestStack, 50);
     Load();
     const MenuController& menu = *S().FindComponent<MenuController>();
     EXPECT_TRUE(menu.newAchievement->ActiveSelf()) << "lit on the first menu frame";
@@ -253,8 +254,8 @@ TEST_F(CharacterPageTest, AHorizontalDragAcrossTheListTurnsThePageAndLeavesTheLi
 }
 
 TEST_F(CharacterPageTest, TheOptionsPageShowsTheLifetimeFiguresEachTimeItIsShown) {
-    world.store.SetInt("highscore", 42);
-    world.store.SetInt("timesPlayed", 7);
+    world.store.SetInt(SettingsKeys::HighScore, 42);
+    world.store.SetInt(SettingsKeys::TimesPlayed, 7);
     Load();
     Swipe(-600.0f);
     ASSERT_EQ(Pages().Page(), Pages::OPTIONS);
