@@ -11,6 +11,7 @@
 #include "RoundSceneFixture.h"
 #include "data/GameData.h"
 #include "data/SettingsKeys.h"
+#include "data/SoundCatalog.h"
 
 namespace to {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(MenuControllerTest, APurchasePlaysItsSoundOnlyWithSoundEffectsOn) {
     Step();
     int purchases = 0;
     for (const NullAudioDevice::PlayRecord& p : audio.Plays())
-        purchases += p.path == "Sounds/purchase1";
+        purchases += p.path == PathOf(SoundEffect::Purchase);
     EXPECT_EQ(purchases, 1);
 }
 

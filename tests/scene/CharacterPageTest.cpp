@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
+#include "data/SoundCatalog.h"
 #include "fx/CharacterLook.h"
 #include "menu/CharacterBuy.h"
 #include "menu/CharacterPreview.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/Text.h"
 #include "round/MenuController.h"
 #include "support/TestWorld.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
 
     world.TapAt(ScreenOf(1));
     EXPECT_EQ(GameData::Persistent().Credits(), 0);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
     EXPECT_EQ(List().selected.Get(), &Preview(1).Object());
     EXPECT_TRUE(Preview(1).selected);
     EXPECT_FALSE(Preview(0).selected);
@@ -177,7 +178,7 @@ TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
     EXPECT_EQ(Player().skin, 0);
     EXPECT_EQ(world.store.GetInt(SettingsKeys::Skin), 0);
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
 }
 
 TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
@@ -188,7 +189,7 @@ TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
     world.TapAt(ScreenOf(1));
     world.StepSeconds(0.5f);
     EXPECT_EQ(world.store.Contents(), before);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 0);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 0);
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
     EXPECT_FALSE(Preview(1).revealing);
     EXPECT_EQ(Player().skin, 0);
@@ -215,7 +216,7 @@ TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
     EXPECT_EQ(window.GetComponent<RequirementWindow>()->progress->GetText(),
               "Reach height of 50 boxes");
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object()) << "a locked skin is no choice";
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 0);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 0);
 
     // The next press anywhere closes it, and a tap on its control does not take the skin.
     world.TapAt({540.0f, 1700.0f});
@@ -236,7 +237,7 @@ TEST_F(CharacterPageTest, AReachedAchievementLightsTheNewSkinMarkerAtOnceAndIsTa
     world.TapAt(ScreenOf(earth));
     EXPECT_TRUE(GameData::Skins().Unlocked(earth));
     EXPECT_EQ(Player().skin, earth);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
     world.StepSeconds(0.45f);
     EXPECT_FALSE(menu.newAchievement->ActiveSelf()) << "nothing left waiting to be taken";
     EXPECT_FALSE(Panel(earth).achPanel->ActiveSelf());
