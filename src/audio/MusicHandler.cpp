@@ -4,7 +4,7 @@
 
 #include "audio/SoundFxHandler.h"
 #include "data/GameData.h"
-#include "data/SettingsKeys.h"
+#include "data/SettingsStore.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
@@ -46,8 +46,8 @@ void MusicHandler::OnCreate() {
     menuMusic = LoadSoundClip(scene, menuMusicPath);
     gameMusic = LoadSoundClip(scene, gameMusicPath);
     KeyValueStore& store = GameData::Store();
-    musicEnabled = store.GetInt(SettingsKeys::MusicEnabled, 1) != 0;
-    soundFxEnabled = store.GetInt(SettingsKeys::SoundEnabled, 1) != 0;
+    musicEnabled = SettingsStore::Read(store, Setting::MusicEnabled) != 0;
+    soundFxEnabled = SettingsStore::Read(store, Setting::SoundEnabled) != 0;
     ApplyEnabled();
 }
 
@@ -76,17 +76,13 @@ void MusicHandler::SceneChanged() {
 bool MusicHandler::ToggleMusic() {
     musicEnabled = !musicEnabled;
     ApplyEnabled();
-    KeyValueStore& store = GameData::Store();
-    store.SetInt(SettingsKeys::MusicEnabled, musicEnabled ? 1 : 0);
-    store.Flush();
+    SettingsStore::Write(GameData::Store(), Setting::MusicEnabled, musicEnabled ? 1 : 0);
     return musicEnabled;
 }
 
 bool MusicHandler::ToggleSoundFx() {
     soundFxEnabled = !soundFxEnabled;
-    KeyValueStore& store = GameData::Store();
-    store.SetInt(SettingsKeys::SoundEnabled, soundFxEnabled ? 1 : 0);
-    store.Flush();
+    SettingsStore::Write(GameData::Store(), Setting::SoundEnabled, soundFxEnabled ? 1 : 0);
     // Hidden objects too: the in-round interface is hidden in the menu, where the switch is,
     // and its effects must be silent when the round shows it.
     std::vector<SoundFxHandler*> handlers;

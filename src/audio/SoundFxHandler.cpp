@@ -1,12 +1,12 @@
 #include "audio/SoundFxHandler.h"
 
 #include "data/GameData.h"
-#include "data/SettingsKeys.h"
+#include "data/SettingsStore.h"
 
 namespace to {
 
 void SoundFxHandler::OnCreate() {
-    soundFXEnabled = GameData::Store().GetInt(SettingsKeys::SoundEnabled, 1) != 0;
+    soundFXEnabled = SettingsStore::Read(GameData::Store(), Setting::SoundEnabled) != 0;
 }
 
 }  // namespace to

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Tags.h"
 #include "platform/core/Curve.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,7 +30,7 @@ bool LandingPredictor::Read(const Scene& scene, float frameDelta) {
     jumper.length = c->jumpLength;
 
     tagged.clear();
-    scene.FindAllWithTag("box", tagged);
+    scene.FindAllWithTag(Tags::Box, tagged);
     for (SceneObject* o : tagged) {
         const Box* box = o->GetComponent<Box>();
         const BoxCollider* collider = o->GetComponent<BoxCollider>();

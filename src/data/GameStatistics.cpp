@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/CalendarDate.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -25,26 +26,26 @@ GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& store, c
 }
 
 void GameStatistics::Load() {
-    highScore = data.GetValue("highscore");
-    lifetimeJumps = data.GetValue("jumps");
-    lifetimeCredits = data.GetValue("lifetimeCredits");
-    lifetimePerfects = data.GetValue("perfectJumps");
-    lifetimeBestCombo = data.GetValue("bestCombo");
-    timesPlayed = data.GetValue("timesPlayed");
-    timesWatchedAd = data.GetValue("timesWatchedAd");
-    highestStack = data.GetValue("highestStack");
+    highScore = data.GetValue(SettingsKeys::HighScore);
+    lifetimeJumps = data.GetValue(SettingsKeys::Jumps);
+    lifetimeCredits = data.GetValue(SettingsKeys::LifetimeCredits);
+    lifetimePerfects = data.GetValue(SettingsKeys::PerfectJumps);
+    lifetimeBestCombo = data.GetValue(SettingsKeys::BestCombo);
+    timesPlayed = data.GetValue(SettingsKeys::TimesPlayed);
+    timesWatchedAd = data.GetValue(SettingsKeys::TimesWatchedAd);
+    highestStack = data.GetValue(SettingsKeys::HighestStack);
     CalculateConsequentDays();
 }
 
 void GameStatistics::Save() {
-    data.SetValue("highscore", highScore);
-    data.SetValue("jumps", lifetimeJumps);
-    data.SetValue("perfectJumps", lifetimePerfects);
-    data.SetValue("bestCombo", lifetimeBestCombo);
-    data.SetValue("timesPlayed", timesPlayed);
-    data.SetValue("timesWatchedAd", timesWatchedAd);
-    data.SetValue("lifetimeCredits", lifetimeCredits);
-    data.SetValue("highestStack", highestStack);
+    data.SetValue(SettingsKeys::HighScore, highScore);
+    data.SetValue(SettingsKeys::Jumps, lifetimeJumps);
+    data.SetValue(SettingsKeys::PerfectJumps, lifetimePerfects);
+    data.SetValue(SettingsKeys::BestCombo, lifetimeBestCombo);
+    data.SetValue(SettingsKeys::TimesPlayed, timesPlayed);
+    data.SetValue(SettingsKeys::TimesWatchedAd, timesWatchedAd);
+    data.SetValue(SettingsKeys::LifetimeCredits, lifetimeCredits);
+    data.SetValue(SettingsKeys::HighestStack, highestStack);
     data.Save();
 }
 
@@ -64,12 +65,12 @@ void GameStatistics::EndRound() {
 }
 
 void GameStatistics::CalculateConsequentDays() {
-    consequentDays = store.GetInt("consequentDays", 0);
+    consequentDays = store.GetInt(SettingsKeys::ConsequentDays, 0);
 
     const CalendarDate today = CalendarDate::Of(clock.Now());
     std::optional<CalendarDate> previous;
-    if (store.HasKey("previousDay")) {
-        previousDay = store.GetText("previousDay").value_or("");
+    if (store.HasKey(SettingsKeys::PreviousDay)) {
+        previousDay = store.GetText(SettingsKeys::PreviousDay).value_or("");
         previous = CalendarDate::Parse(previousDay);
     }
     // An absent or unreadable date counts as yesterday, so such a start continues the run.
@@ -88,8 +89,8 @@ void GameStatistics::CalculateConsequentDays() {
     // date, or the true date at the next start would look like a gap of all the days set back.
     previousDay = days < 0 ? previous->Format() : today.Format();
     // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
-    store.SetText("previousDay", previousDay);
-    store.SetInt("consequentDays", consequentDays);
+    store.SetText(SettingsKeys::PreviousDay, previousDay);
+    store.SetInt(SettingsKeys::ConsequentDays, consequentDays);
 }
 
 }  // namespace to

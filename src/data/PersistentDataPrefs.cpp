@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "data/NotImplementedError.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
-
-constexpr const char* CreditsKey = "credits";
-constexpr const char* TrophiesKey = "trophies";
 
 // Sums in 64 bits so that a balance near the 32-bit limits (a hand-edited settings file, or a
 // large negative amount) neither wraps nor leaves the stored integer's range.
@@ -22,28 +20,28 @@ int32_t CappedSum(int32_t balance, int32_t amount, int32_t cap) {
 }  // namespace
 
 int32_t PersistentDataPrefs::Credits() const {
-    return store.GetInt(CreditsKey, 0);
+    return store.GetInt(SettingsKeys::Credits, 0);
 }
 
 void PersistentDataPrefs::AddCredits(int32_t c) {
-    store.SetInt(CreditsKey, CappedSum(Credits(), c, MaxCounter));
+    store.SetInt(SettingsKeys::Credits, CappedSum(Credits(), c, MaxCounter));
 }
 
 bool PersistentDataPrefs::PurchaseItem(std::string_view a, int32_t price) {
     int32_t balance = Credits();
     if (price < 0 || balance < price || store.HasKey(a)) return false;
     // balance >= price >= 0, so the difference cannot overflow.
-    store.SetInt(CreditsKey, balance - price);
+    store.SetInt(SettingsKeys::Credits, balance - price);
     store.SetInt(a, 1);
     return true;
 }
 
 int32_t PersistentDataPrefs::Trophies() const {
-    return store.GetInt(TrophiesKey, 0);
+    return store.GetInt(SettingsKeys::Trophies, 0);
 }
 
 void PersistentDataPrefs::AddTrophies(int32_t t) {
-    store.SetInt(TrophiesKey, CappedSum(Trophies(), t, MaxCounter));
+    store.SetInt(SettingsKeys::Trophies, CappedSum(Trophies(), t, MaxCounter));
 }
 
 bool PersistentDataPrefs::ObtainTrophyItem(std::string_view a, int32_t price) {

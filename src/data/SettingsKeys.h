@@ -1,39 +1,37 @@
-// Every key the game keeps in the key-value settings store, in one table. Item keys ("1" to
-// "62", one per owned skin) are the skin indexes themselves and are not listed.
+// The stored keys of the settings catalogue by name, for code that reads the store directly.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "data/SettingsCatalog.h"
+
 namespace to {
 
 struct SettingsKeys {
-    // Through the persistent store.
-    static constexpr std::string_view Credits = "credits";
-    static constexpr std::string_view Trophies = "trophies";
-    static constexpr std::string_view Skin = "skin";
-    static constexpr std::string_view HighScore = "highscore";
-    static constexpr std::string_view Jumps = "jumps";
-    static constexpr std::string_view LifetimeCredits = "lifetimeCredits";
-    static constexpr std::string_view PerfectJumps = "perfectJumps";
-    static constexpr std::string_view BestCombo = "bestCombo";
-    static constexpr std::string_view TimesPlayed = "timesPlayed";
-    static constexpr std::string_view TimesWatchedAd = "timesWatchedAd";
-    static constexpr std::string_view HighestStack = "highestStack";
-    // Read and written in the settings store directly.
-    static constexpr std::string_view ConsequentDays = "consequentDays";
-    static constexpr std::string_view PreviousDay = "previousDay";
-    // 1 on, 0 off; 1 when absent. Flushed as soon as they are switched.
-    static constexpr std::string_view MusicEnabled = "MusicEnabled";
-    static constexpr std::string_view SoundEnabled = "SoundEnabled";
-    static constexpr std::string_view VibrationEnabled = "VibrationEnabled";
-    // 1 once the player has landed on a box for the first time; the tap prompt ends for good.
-    static constexpr std::string_view LandedOnce = "landedOnce";
+    static constexpr std::string_view Credits = Def(Setting::Credits).key;
+    static constexpr std::string_view Trophies = Def(Setting::Trophies).key;
+    static constexpr std::string_view Skin = Def(Setting::Skin).key;
+    static constexpr std::string_view HighScore = Def(Setting::HighScore).key;
+    static constexpr std::string_view Jumps = Def(Setting::Jumps).key;
+    static constexpr std::string_view LifetimeCredits = Def(Setting::LifetimeCredits).key;
+    static constexpr std::string_view PerfectJumps = Def(Setting::PerfectJumps).key;
+    static constexpr std::string_view BestCombo = Def(Setting::BestCombo).key;
+    static constexpr std::string_view TimesPlayed = Def(Setting::TimesPlayed).key;
+    static constexpr std::string_view TimesWatchedAd = Def(Setting::TimesWatchedAd).key;
+    static constexpr std::string_view HighestStack = Def(Setting::HighestStack).key;
+    static constexpr std::string_view ConsequentDays = Def(Setting::ConsequentDays).key;
+    static constexpr std::string_view PreviousDay = Def(Setting::PreviousDay).key;
+    static constexpr std::string_view MusicEnabled = Def(Setting::MusicEnabled).key;
+    static constexpr std::string_view SoundEnabled = Def(Setting::SoundEnabled).key;
+    static constexpr std::string_view VibrationEnabled = Def(Setting::VibrationEnabled).key;
+    static constexpr std::string_view LandedOnce = Def(Setting::LandedOnce).key;
 
-    static constexpr std::array<std::string_view, 17> All{
-        Credits,      Trophies,     Skin,         HighScore,        Jumps,        LifetimeCredits,
-        PerfectJumps, BestCombo,    TimesPlayed,  TimesWatchedAd,   HighestStack, ConsequentDays,
-        PreviousDay,  MusicEnabled, SoundEnabled, VibrationEnabled, LandedOnce};
+    static constexpr std::array<std::string_view, kSettings.size()> All = [] {
+        std::array<std::string_view, kSettings.size()> keys{};
+        for (size_t i = 0; i < kSettings.size(); ++i) keys[i] = kSettings[i].key;
+        return keys;
+    }();
 };
 
 }  // namespace to

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
+#include "data/TextureCatalog.h"
 #include "platform/core/Log.h"
 
 namespace to {
 namespace {
-
-constexpr const char* SkinKey = "skin";
 
 bool InCatalog(int32_t s) {
     return s >= 0 && static_cast<size_t>(s) < GameData::SkinData().size();
@@ -16,7 +16,8 @@ bool InCatalog(int32_t s) {
 
 }  // namespace
 
-Skins::Skins(IPersistentData& data) : data(data), errorSkin("error", "error") {}
+Skins::Skins(IPersistentData& data)
+    : data(data), errorSkin("error", std::string(NameOf(PlaceholderTexture::Error))) {}
 
 bool Skins::Unlocked(int32_t s) const {
     if (s == 0) return true;
@@ -36,13 +37,13 @@ void Skins::Unlock(int32_t s) {
 
 bool Skins::Select(int32_t s) {
     if (!Unlocked(s)) return false;
-    data.SetValue(SkinKey, s);
+    data.SetValue(SettingsKeys::Skin, s);
     data.Save();
     return true;
 }
 
 int32_t Skins::Current() const {
-    int32_t s = data.GetValue(SkinKey);
+    int32_t s = data.GetValue(SettingsKeys::Skin);
     if (InCatalog(s)) return s;
     LogWarning("Selected skin %d is not in the catalog; wearing skin 0", s);
     return 0;

@@ -1,6 +1,8 @@
 #include "fx/CharacterLook.h"
 
 #include "data/GameData.h"
+#include "data/Tags.h"
+#include "data/TextureCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
@@ -11,28 +13,37 @@ void CharacterLook::Fields(FieldVisitor& f) {
     f("skin", skin);
 }
 
+namespace {
+
+std::string Placeholder(PlaceholderTexture t) {
+    return std::string(NameOf(t));
+}
+
+}  // namespace
+
 std::string CharacterLook::TextureName(int32_t s) {
     to::Skins& skins = GameData::Skins();
     const Skin& entry = skins.Data(s);
     if (skins.Unlocked(s)) return entry.Texture();
     if (dynamic_cast<const Skin::Buy*>(&entry)) {
-        if (entry.IsEaster()) return "c_egg";
-        if (entry.IsSummer()) return "c_grass";
-        if (entry.IsHalloween()) return "c_halloween";
-        return "c_purchase";
+        if (entry.IsEaster()) return Placeholder(PlaceholderTexture::Easter);
+        if (entry.IsSummer()) return Placeholder(PlaceholderTexture::Summer);
+        if (entry.IsHalloween()) return Placeholder(PlaceholderTexture::Halloween);
+        return Placeholder(PlaceholderTexture::Purchase);
     }
     if (dynamic_cast<const Skin::Ach*>(&entry)) {
-        return entry.IsAvailable() ? "c_achievement" : "c_shop";
+        return Placeholder(entry.IsAvailable() ? PlaceholderTexture::Achievement
+                                               : PlaceholderTexture::Shop);
     }
-    return "error";
+    return Placeholder(PlaceholderTexture::Error);
 }
 
 void CharacterLook::UpdateSkin() {
     const std::string name = TextureName(skin);
-    if (name == "c_achievement") {
+    if (name == NameOf(PlaceholderTexture::Achievement)) {
         // The marker is hidden before each refresh of the skin list and comes back here while
         // such a skin is waiting to be taken.
-        if (SceneObject* menu = GetScene().FindWithTag("MenuController")) {
+        if (SceneObject* menu = GetScene().FindWithTag(Tags::MenuController)) {
             menu->SendMessage("NewAchievementAquired");
         }
     }

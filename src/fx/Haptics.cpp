@@ -1,14 +1,14 @@
 #include "fx/Haptics.h"
 
 #include "data/GameData.h"
-#include "data/SettingsKeys.h"
+#include "data/SettingsStore.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
 
 bool Haptics::Enabled() {
-    return GameData::Store().GetInt(SettingsKeys::VibrationEnabled, 1) != 0;
+    return SettingsStore::Read(GameData::Store(), Setting::VibrationEnabled) != 0;
 }
 
 void Haptics::Buzz(const Scene& scene, int milliseconds) {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "audio/SoundFxHandler.h"
 #include "data/GameData.h"
-#include "platform/audio/AudioPlayer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
@@ -19,10 +17,8 @@ void PointTracker::Fields(FieldVisitor& f) {
 }
 
 void PointTracker::OnCreate() {
-    audioSource = Object().GetComponent<AudioPlayer>();
-    soundFxHandler = Object().GetComponent<SoundFxHandler>();
+    sounds.Bind(Object(), {SoundEffect::HighScore});
     label = Object().GetComponent<Text>();
-    audios.push_back(LoadSoundClip(GetScene(), kHighScoreSound));
     SetParticles(false);
 }
 
@@ -49,11 +45,7 @@ void PointTracker::OnFrame() {
 }
 
 void PointTracker::TriggerCelebration() {
-    SoundFxHandler* fx = soundFxHandler.Get();
-    AudioPlayer* player = audioSource.Get();
-    if (fx && fx->SoundFXEnabled() && player && !audios.empty()) {
-        player->PlayOneShot(*audios.front());
-    }
+    sounds.Play(SoundEffect::HighScore);
     highScoreAchieved = true;
     SetParticles(true);
 }

@@ -3,32 +3,24 @@
 // high-score display carries the score for the rest of the round.
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "audio/EffectPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace to {
 
-class AudioPlayer;
 class Game;
-class SoundClip;
-class SoundFxHandler;
 class Text;
 
 class PointTracker final : public Component {
     TO_COMPONENT(PointTracker)
   public:
-    // Resource path of the celebration's sound.
-    static constexpr const char* kHighScoreSound = "Sounds/highscore2";
-
     Ref<Game> game;                  // source of the round's score
     bool highScoreAchieved = false;  // celebrated in this scene's life
     // Holds the celebration's particle effects, on it and below it.
     Ref<SceneObject> highScoreParticle;
-    std::vector<std::shared_ptr<SoundClip>> audios;  // the celebration's clip
-    Ref<AudioPlayer> audioSource;                    // on the same object
-    Ref<SoundFxHandler> soundFxHandler;              // on the same object; gates the sound
+    EffectPlayer sounds;  // the celebration's, on the same object
 
     void Fields(FieldVisitor& f) override;
     void OnCreate() override;

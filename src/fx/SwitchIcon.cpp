@@ -1,6 +1,7 @@
 #include "fx/SwitchIcon.h"
 
 #include "data/GameData.h"
+#include "data/SettingsStore.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,11 @@ void SwitchIcon::Fields(FieldVisitor& f) {
 void SwitchIcon::OnStart() {
     image = Object().GetComponent<Image>();
     if (!image) LogError("SwitchIcon on '%s' needs an Image", Object().Name().c_str());
+    // A key outside the catalogue still shows, as "on" while unset, but nothing switches it.
+    const SettingDef* def = SettingsStore::Find(key);
+    if (!def || def->range != SettingDef::Range::Toggle)
+        LogError("SwitchIcon on '%s': \"%s\" is not a switch of the settings catalogue",
+                 Object().Name().c_str(), key.c_str());
 }
 
 void SwitchIcon::OnFrame() {

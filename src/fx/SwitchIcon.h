@@ -14,7 +14,7 @@ class Image;
 class SwitchIcon final : public Component {
     TO_COMPONENT(SwitchIcon)
   public:
-    std::string key;  // the stored setting, "MusicEnabled"
+    std::string key;  // a switch of the settings catalogue, "MusicEnabled"
     std::string onTexture;
     std::string offTexture;
 

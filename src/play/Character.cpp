@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "audio/SoundFxHandler.h"
 #include "data/GameData.h"
 #include "fx/CharacterLook.h"
 #include "fx/Haptics.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SoundClip.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -48,27 +43,13 @@ void Character::OnCreate() {
         look->skin = GameData::Skins().Current();
         look->UpdateSkin();
     }
-    soundFxHandler = Object().GetComponent<SoundFxHandler>();
     On("StartGame", [this] { StartGame(); });
 }
 
 void Character::OnStart() {
-    audioSource = Object().GetComponent<AudioPlayer>();
-    jumpAudios = {LoadSoundClip(GetScene(), "Sounds/jump5")};
-    landAudios = {LoadSoundClip(GetScene(), "Sounds/land2")};
-    landNoComboAudios = {LoadSoundClip(GetScene(), "Sounds/land_nocombo2")};
-    deathAudios = {LoadSoundClip(GetScene(), "Sounds/death2")};
+    sounds.Bind(Object(), {SoundEffect::Jump, SoundEffect::Land, SoundEffect::LandNoCombo,
+                           SoundEffect::Death});
     if (anims) anims->Play("StartPan");
-}
-
-void Character::PlayRandom(const std::vector<std::shared_ptr<SoundClip>>& clips) {
-    if (clips.empty() || !audioSource || !soundFxHandler || !soundFxHandler->SoundFXEnabled())
-        return;
-    size_t i = 0;
-    if (clips.size() > 1)
-        if (Random* rng = GetScene().Get<Random>())
-            i = static_cast<size_t>(rng->Range(0, static_cast<int>(clips.size())));
-    audioSource->PlayOneShot(*clips[i]);
 }
 
 void Character::StartGame() {
@@ -90,7 +71,7 @@ void Character::Jump() {
         else if (comboPoints == 3)
             anims->Play("Combo");
     }
-    PlayRandom(jumpAudios);
+    sounds.Play(SoundEffect::Jump);
 }
 
 void Character::OnFrame() {
@@ -114,7 +95,7 @@ void Character::OnFrame() {
         jumpTime = jumpLength > 0.0f ? jumpTime + scene.Clock().DeltaTime() / jumpLength : 1.0f;
         if (jumpTime >= 1.0f) {
             isJumping = false;
-            PlayRandom(landAudios);
+            sounds.Play(SoundEffect::Land);
         }
         jumpTime = std::clamp(jumpTime, 0.0f, 1.0f);
         t.SetPosition({t.Position().x, jumpStart + jumpCurve.Evaluate(jumpTime), 0.0f});
@@ -148,7 +129,7 @@ void Character::TestBoxes() {
             t.SetPosition({t.Position().x, boxObject.GetTransform().Position().y + h, 0.0f});
             isJumping = false;
             const bool perfect = game && game->CurrentCombo() != 0;
-            PlayRandom(perfect ? landAudios : landNoComboAudios);
+            sounds.Play(perfect ? SoundEffect::Land : SoundEffect::LandNoCombo);
             if (perfect) Haptics::Buzz(scene, Haptics::kPerfectMs);
             CollectCoins(boxObject);
         } else if (t.Position().y <= boxObject.GetTransform().Position().y) {
@@ -204,7 +185,7 @@ void Character::Die(const glm::vec3& p) {
         body->AddForce(glm::vec3(0.0f, kKnockUp, 0.0f), ForceMode::VelocityChange);
         body->SetUseGravity(true);
     }
-    PlayRandom(deathAudios);
+    sounds.Play(SoundEffect::Death);
     Haptics::Buzz(GetScene(), Haptics::kKnockMs);
     if (CameraMover* cam = MainCameraMover(GetScene())) cam->PlayerDied();
     if (game)

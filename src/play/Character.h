@@ -3,19 +3,16 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <vector>
 
+#include "audio/EffectPlayer.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace to {
 
 class Animator;
-class AudioPlayer;
 class Game;
-class SoundClip;
-class SoundFxHandler;
 
 class Character final : public Component {
     TO_COMPONENT(Character)
@@ -34,11 +31,7 @@ class Character final : public Component {
     float deadTimer = 0.0f;
     bool dead = false;
     glm::vec3 lastPosition{0.0f};
-    std::vector<std::shared_ptr<SoundClip>> jumpAudios;
-    std::vector<std::shared_ptr<SoundClip>> landAudios;
-    std::vector<std::shared_ptr<SoundClip>> landNoComboAudios;
-    std::vector<std::shared_ptr<SoundClip>> deathAudios;
-    Ref<AudioPlayer> audioSource;
+    EffectPlayer sounds;     // jump, the two landings and the knock
     float jumpTime = 0.0f;   // fraction of the jump done, 0 to 1
     float jumpStart = 0.0f;  // y at which the jump began
     bool isJumping = false;
@@ -46,7 +39,6 @@ class Character final : public Component {
     float jumpLength = 0.5f;  // seconds a full jump lasts
     int comboPoints = 0;      // combo after the last landing; picks the jump animation
     Ref<SceneObject> startCube;
-    Ref<SoundFxHandler> soundFxHandler;
 
     void Fields(FieldVisitor& f) override;
     void OnCreate() override;
@@ -63,7 +55,6 @@ class Character final : public Component {
     void ReadyToStack() {}
 
   private:
-    void PlayRandom(const std::vector<std::shared_ptr<SoundClip>>& clips);
     void TestBoxes();
     void CollectCoins(SceneObject& box);
 };

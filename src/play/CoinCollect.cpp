@@ -1,9 +1,5 @@
 #include "play/CoinCollect.h"
 
-#include "audio/SoundFxHandler.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SoundClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/ParticleEffect.h"
@@ -19,22 +15,13 @@ void CoinCollect::Fields(FieldVisitor& f) {
 }
 
 void CoinCollect::OnCreate() {
-    audioSource = Object().GetComponent<AudioPlayer>();
-    soundFxHandler = Object().GetComponent<SoundFxHandler>();
-    audios.clear();
-    for (const char* name : {"coin_success3", "coin_failure2"})
-        audios.push_back(LoadSoundClip(GetScene(), std::string("Sounds/") + name));
-}
-
-void CoinCollect::PlayClip(size_t index) {
-    if (!soundFxHandler || !soundFxHandler->SoundFXEnabled() || !audioSource) return;
-    if (index < audios.size()) audioSource->PlayOneShot(*audios[index]);
+    sounds.Bind(Object(), {SoundEffect::CoinSuccess, SoundEffect::CoinFailure});
 }
 
 void CoinCollect::Collect(bool collide, SceneObject& _characterTransform) {
     Transform& self = GetTransform();
     if (collide) {
-        PlayClip(0);
+        sounds.Play(SoundEffect::CoinSuccess);
         collectStartScale = self.LocalScale();
         characterTransform = &_characterTransform;
         useScaler = true;
@@ -47,7 +34,7 @@ void CoinCollect::Collect(bool collide, SceneObject& _characterTransform) {
         }
         return;
     }
-    PlayClip(1);
+    sounds.Play(SoundEffect::CoinFailure);
     self.SetParent(nullptr, true);
     // The drift target rides on the coin, so each frame's end point is 3 units up the coin's
     // axis from wherever the coin is now.

@@ -3,17 +3,12 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
-#include <vector>
 
+#include "audio/EffectPlayer.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace to {
-
-class AudioPlayer;
-class SoundClip;
-class SoundFxHandler;
 
 class CoinCollect final : public Component {
     TO_COMPONENT(CoinCollect)
@@ -30,13 +25,11 @@ class CoinCollect final : public Component {
     Ref<SceneObject> target;  // empty until collected or lost
     float t = 0.0f;
     bool useScaler = false;
-    Curve moveCurve2;  // flight progress (0 start, 1 target) over seconds
-    std::vector<std::shared_ptr<SoundClip>> audios;  // [0] collect, [1] lose
-    Ref<AudioPlayer> audioSource;
+    Curve moveCurve2;     // flight progress (0 start, 1 target) over seconds
+    EffectPlayer sounds;  // collected and lost
     glm::vec3 collectStartPosition{0.0f};
     glm::vec3 collectStartScale{1.0f};
     Ref<SceneObject> characterTransform;  // empty for a lost coin
-    Ref<SoundFxHandler> soundFxHandler;
 
     void Fields(FieldVisitor& f) override;
     void OnCreate() override;
@@ -44,9 +37,6 @@ class CoinCollect final : public Component {
 
     // collide: the character touched the coin. _characterTransform: the character's object.
     void Collect(bool collide, SceneObject& _characterTransform);
-
-  private:
-    void PlayClip(size_t index);
 };
 
 }  // namespace to

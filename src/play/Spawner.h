@@ -23,9 +23,10 @@ class Spawner final : public Component {
 
     // Boxes start this far from the stack's axis.
     static constexpr float kLaunchDistance = 10.0f;
-    // Stack level n has its box centre at kFirstLevelY + n * kLevelHeight.
-    static constexpr float kFirstLevelY = 0.65f;
+    // Stack level n has its box centre at kFirstLevelY + n * kLevelHeight: boxes are
+    // kLevelHeight tall, the first resting on the ground. The game's one box pitch.
     static constexpr float kLevelHeight = 1.3f;
+    static constexpr float kFirstLevelY = 0.5f * kLevelHeight;
     // A coin rides this much above the coin template's own place on the box.
     static constexpr float kCoinLift = 1.65f;
     // The first box of a round, and the first after a continue: (wait, journey) in seconds.

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "audio/SoundFxHandler.h"
+#include "data/Layers.h"
+#include "data/Tags.h"
 #include "fx/MaterialBlink.h"
 #include "fx/ParticleFx.h"
 #include "fx/ScoreEffects.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioPlayer.h"
 #include "platform/core/MathUtil.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
@@ -28,12 +27,8 @@ void Stack::Fields(FieldVisitor& f) {
 }
 
 void Stack::OnStart() {
-    audioSource = Object().GetComponent<AudioPlayer>();
-    soundFxHandler = Object().GetComponent<SoundFxHandler>();
-    audios.clear();
-    for (const char* name :
-         {"sound_combo1", "sound_combo2", "sound_combo3", "sound_combo4", "sound_combo5"})
-        audios.push_back(LoadSoundClip(GetScene(), std::string("Sounds/") + name));
+    sounds.Bind(Object(), {SoundEffect::Combo1, SoundEffect::Combo2, SoundEffect::Combo3,
+                           SoundEffect::Combo4, SoundEffect::Combo5});
 }
 
 int Stack::PointsForCombo(int c) {
@@ -57,12 +52,13 @@ ComboTracker::Success Stack::CountPoints(const glm::vec3& boxPosition) {
     }
     if (ScoreEffects* fx = scoreEffects.Get()) fx->Show(s, p);
 
-    if (combo > 0 && soundFxHandler && soundFxHandler->SoundFXEnabled() && audioSource) {
-        const size_t clip = static_cast<size_t>(std::min(combo, 5) - 1);
-        if (clip < audios.size()) audioSource->PlayOneShot(*audios[clip]);
-    }
+    // A longer combo sounds higher, up to the fifth clip.
+    static constexpr SoundEffect kComboSounds[] = {SoundEffect::Combo1, SoundEffect::Combo2,
+                                                   SoundEffect::Combo3, SoundEffect::Combo4,
+                                                   SoundEffect::Combo5};
+    if (combo > 0) sounds.Play(kComboSounds[std::min(combo, 5) - 1]);
 
-    if (SceneObject* player = GetScene().FindWithTag("Player"))
+    if (SceneObject* player = GetScene().FindWithTag(Tags::Player))
         if (Character* c = player->GetComponent<Character>()) c->comboPoints = combo;
     return s;
 }
@@ -71,10 +67,10 @@ void Stack::StackBox(SceneObject& go) {
     Transform& t = go.GetTransform();
     const ComboTracker::Success s = CountPoints(t.Position());
     t.SetParent(&GetTransform(), true);
-    const int layer = GetScene().LayerIndex("stack");
+    const int layer = GetScene().LayerIndex(Layers::Stack);
     if (layer >= 0) go.SetLayer(layer);
     height = t.Position().y;
-    go.SetTag("stack");
+    go.SetTag(std::string(Tags::Stack));
     ++NumBoxes;
     if (Box* b = go.GetComponent<Box>()) b->SetSuccess(s);
 

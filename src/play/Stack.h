@@ -3,20 +3,17 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <vector>
 
+#include "audio/EffectPlayer.h"
 #include "fx/ComboTracker.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace to {
 
-class AudioPlayer;
 class Game;
 class ScoreEffects;
-class SoundClip;
-class SoundFxHandler;
 
 class Stack final : public Component {
     TO_COMPONENT(Stack)
@@ -35,11 +32,9 @@ class Stack final : public Component {
     int NumBoxes = 0;
     TemplateRef comboEffect;  // the landing burst; each copy carries a ParticleFx
     int points = 0;
-    int combo = 0;                                   // perfect landings in a row
-    std::vector<std::shared_ptr<SoundClip>> audios;  // "sound_combo1" to "sound_combo5"
-    Ref<AudioPlayer> audioSource;
+    int combo = 0;                               // perfect landings in a row
+    EffectPlayer sounds;                         // the combo's, one to five
     std::vector<Ref<SceneObject>> stackObjects;  // oldest first
-    Ref<SoundFxHandler> soundFxHandler;
 
     void Fields(FieldVisitor& f) override;
     void OnStart() override;

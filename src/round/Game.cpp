@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
@@ -15,9 +16,6 @@
 namespace to {
 
 namespace {
-
-// Stacked boxes stand this far apart, the first centred at half of it.
-constexpr float kBoxPitch = 1.3f;
 
 GameStatistics::RoundData& Round() {
     return GameData::Statistics().Round();
@@ -87,14 +85,14 @@ void Game::GameRoundOver() {
 
 void Game::UnCollideBoxes() {
     std::vector<SceneObject*> boxes;
-    GetScene().FindAllWithTag("box", boxes);
+    GetScene().FindAllWithTag(Tags::Box, boxes);
     for (SceneObject* box : boxes)
         if (BoxCollider* collider = box->GetComponent<BoxCollider>()) collider->SetEnabled(false);
 }
 
 void Game::ClearBoxes() {
     std::vector<SceneObject*> boxes;
-    GetScene().FindAllWithTag("box", boxes);
+    GetScene().FindAllWithTag(Tags::Box, boxes);
     for (SceneObject* box : boxes) GetScene().Destroy(*box);
 }
 
@@ -103,7 +101,8 @@ void Game::ResumeGame() {
     ClearBoxes();
     currentGameState = GameState::game;
     if (Character* character = player ? player->GetComponent<Character>() : nullptr)
-        character->Reset(glm::vec3(0.0f, static_cast<float>(StackSize()) * kBoxPitch, 0.0f));
+        character->Reset(
+            glm::vec3(0.0f, static_cast<float>(StackSize()) * Spawner::kLevelHeight, 0.0f));
     SetShown(GameCanvas, true);
     allowRetry = false;
     Ref<Game> self(this);

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "data/SettingsKeys.h"
+#include "data/SettingsStore.h"
+#include "data/Tags.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"
@@ -30,23 +31,21 @@ void SetLabel(const Ref<Text>& label, const char* text) {
 
 void MenuController::OnCreate() {
     adHandler = std::make_unique<AdHandler>(GetScene().Get<VideoAdService>());
-    soundFxHandler = Object().GetComponent<SoundFxHandler>();
     if (retryTimerSlider) retryTimerSlider->SetMaxValue(retryTimer);
     if (debugRetry) ShowRetry();
     HideRetry();
 
     KeyValueStore& store = GameData::Store();
     SetLabel(audioText,
-             store.GetInt(SettingsKeys::MusicEnabled, 1) == 1 ? "MUSIC ON" : "MUSIC OFF");
+             SettingsStore::IsOn(store, Setting::MusicEnabled) ? "MUSIC ON" : "MUSIC OFF");
     SetLabel(soundText,
-             store.GetInt(SettingsKeys::SoundEnabled, 1) == 1 ? "SOUND ON" : "SOUND OFF");
-    SetLabel(vibrationText, store.GetInt(SettingsKeys::VibrationEnabled, 1) == 1 ? "VIBRATION ON"
-                                                                                 : "VIBRATION OFF");
+             SettingsStore::IsOn(store, Setting::SoundEnabled) ? "SOUND ON" : "SOUND OFF");
+    SetLabel(vibrationText, SettingsStore::IsOn(store, Setting::VibrationEnabled)
+                                ? "VIBRATION ON"
+                                : "VIBRATION OFF");
 
     music = MusicHandler::Find(GetScene());
-    audioSource = Object().GetComponent<AudioPlayer>();
-    for (const char* name : {"purchase1"})
-        purchaseAudios.push_back(LoadSoundClip(GetScene(), std::string("Sounds/") + name));
+    sounds.Bind(Object(), {SoundEffect::Purchase});
 
     On("NewAchievementAquired", [this] { NewAchievementAquired(); });
     On("HideNewAchievement", [this] { HideNewAchievement(); });
@@ -69,7 +68,7 @@ void MenuController::StartGame() {
     menuSts = MenuStatus::game;
     HideStore();
     hsStart = GetScene().Clock().Time();
-    if (SceneObject* player = GetScene().FindWithTag("Player"))
+    if (SceneObject* player = GetScene().FindWithTag(Tags::Player))
         player->SendMessage("StartGame", true);
     else
         LogError("StartGame: no scene object tagged \"Player\"");
@@ -215,9 +214,8 @@ void MenuController::ToggleSound() {
 
 void MenuController::ToggleVibration() {
     KeyValueStore& store = GameData::Store();
-    const bool on = store.GetInt(SettingsKeys::VibrationEnabled, 1) == 0;
-    store.SetInt(SettingsKeys::VibrationEnabled, on ? 1 : 0);
-    store.Flush();
+    const bool on = SettingsStore::Read(store, Setting::VibrationEnabled) == 0;
+    SettingsStore::Write(store, Setting::VibrationEnabled, on ? 1 : 0);
     SetLabel(vibrationText, on ? "VIBRATION ON" : "VIBRATION OFF");
 }
 
@@ -243,12 +241,11 @@ void MenuController::HideNewAchievement() {
 }
 
 void MenuController::NewPurchase() {
-    if (!soundFxHandler || !soundFxHandler->SoundFXEnabled() || purchaseAudios.empty() ||
-        !audioSource)
-        return;
-    Random* random = GetScene().Get<Random>();
-    const int index = random ? random->Range(0, static_cast<int>(purchaseAudios.size())) : 0;
-    audioSource->PlayOneShot(*purchaseAudios[static_cast<size_t>(index)]);
+    if (!sounds.On()) return;
+    // The sound was once drawn from a list; the draw stays so that a seeded run deals the
+    // boxes it always dealt after a purchase.
+    if (Random* random = GetScene().Get<Random>()) random->Range(0, 1);
+    sounds.Play(SoundEffect::Purchase);
 }
 
 }  // namespace to

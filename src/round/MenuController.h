@@ -7,10 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "audio/EffectPlayer.h"
 #include "audio/MusicHandler.h"
-#include "audio/SoundFxHandler.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SoundClip.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/FieldVisitor.h"
@@ -54,9 +52,7 @@ class MenuController final : public Component {
     std::unique_ptr<AdHandler> adHandler;
     bool newHighScore = false;
     Ref<SceneObject> storeView;
-    Ref<AudioPlayer> audioSource;
-    std::vector<std::shared_ptr<SoundClip>> purchaseAudios;
-    Ref<SoundFxHandler> soundFxHandler;
+    EffectPlayer sounds;  // the purchase's
 
     void Fields(FieldVisitor& f) override {
         f("menuButtons", menuButtons);

@@ -1,8 +1,13 @@
 #include "round/SceneContract.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "audio/MusicHandler.h"
+#include "data/Layers.h"
+#include "data/Tags.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneAsset.h"
@@ -30,6 +35,21 @@ template <class T>
 std::vector<T*> All(const Scene& scene) {
     std::vector<T*> out;
     for (SceneObject* root : scene.Roots()) root->GetComponentsInChildren(out, true);
+    return out;
+}
+
+// The file's table holds exactly the names of the game's, in any order.
+template <size_t N>
+bool SameNames(const std::vector<std::string>& file, const std::array<std::string_view, N>& game) {
+    return file.size() == N && std::all_of(game.begin(), game.end(), [&](std::string_view n) {
+               return std::find(file.begin(), file.end(), n) != file.end();
+           });
+}
+
+template <size_t N>
+std::string Listed(const std::array<std::string_view, N>& names) {
+    std::string out;
+    for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
     return out;
 }
 
@@ -77,7 +97,7 @@ bool SceneContract::Check(const SceneAsset& asset, std::string* problem) {
             return fail("/objects", "no object named \"MenuCoin\" for collected coins to fly to");
     }
 
-    const SceneObject* player = scratch.FindWithTag("Player");
+    const SceneObject* player = scratch.FindWithTag(Tags::Player);
     const Character* character = player ? player->GetComponent<Character>() : nullptr;
     if (!character)
         return fail("/objects", "no object tagged \"Player\" carries a Character to play");
@@ -94,6 +114,11 @@ bool SceneContract::Check(const SceneAsset& asset, std::string* problem) {
             return fail(PathOf(p->Object()),
                         "MenuPageSwitch has no MenuController on it or above it");
     }
+    // The game finds objects by these names; one the file spells differently finds nothing.
+    if (!SameNames(asset.tags, Tags::All))
+        return fail("/tags", "the tag table must be the game's: " + Listed(Tags::All));
+    if (!SameNames(asset.layers, Layers::All))
+        return fail("/layers", "the layer table must be the game's: " + Listed(Layers::All));
     return true;
 }
 

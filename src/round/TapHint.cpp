@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "data/GameData.h"
-#include "data/SettingsKeys.h"
+#include "data/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "play/Character.h"
@@ -18,7 +18,7 @@ void TapHint::Fields(FieldVisitor& f) {
 }
 
 void TapHint::OnCreate() {
-    done = GameData::Store().GetInt(SettingsKeys::LandedOnce, 0) != 0;
+    done = SettingsStore::Read(GameData::Store(), Setting::LandedOnce) != 0;
     SetShown(false);
 }
 
@@ -35,7 +35,7 @@ void TapHint::OnFrame() {
     if (game->StackSize() > 0) {
         // Made durable with the round's statistics when it closes.
         done = true;
-        GameData::Store().SetInt(SettingsKeys::LandedOnce, 1);
+        SettingsStore::Write(GameData::Store(), Setting::LandedOnce, 1);
         SetShown(false);
         return;
     }

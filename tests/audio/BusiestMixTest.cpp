@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SoundClip.h"
@@ -78,10 +79,10 @@ TEST(BusiestMixTest, MusicLandingComboCoinAndFanfareTogetherStayBelowFullScale) 
     const float scoreVolume = SceneVolume(scene, "MainCamera/MenuCanvas/GameCanvas/Score");
 
     const auto music = device->Load("Sounds/music_game");
-    const auto combo = device->Load("Sounds/sound_combo5");
-    const auto land = device->Load("Sounds/land2");
-    const auto coin = device->Load("Sounds/coin_success3");
-    const auto fanfare = device->Load("Sounds/highscore2");
+    const auto combo = device->Load(PathOf(SoundEffect::Combo5));
+    const auto land = device->Load(PathOf(SoundEffect::Land));
+    const auto coin = device->Load(PathOf(SoundEffect::CoinSuccess));
+    const auto fanfare = device->Load(PathOf(SoundEffect::HighScore));
     for (const auto* clip : {&music, &combo, &land, &coin, &fanfare})
         ASSERT_FALSE((*clip)->IsSilent()) << (*clip)->Path();
     const AudioDevice::PlayerId player = device->AddPlayer("mix");

@@ -18,6 +18,7 @@
 #include "platform/audio/WavData.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(MusicHandlerTest, TrackChangesKeepThePlaybackPositionAndReloadsKeepOnePla
 }
 
 TEST_F(MusicHandlerTest, StoredMusicOffStartsSilentAndSwitchingOnStoresAtOnce) {
-    store.SetInt("MusicEnabled", 0);
+    store.SetInt(SettingsKeys::MusicEnabled, 0);
     auto scene = Open();
     Step(*scene, 30);
     EXPECT_FALSE(Handler(*scene).musicEnabled);
@@ -152,12 +153,12 @@ TEST_F(MusicHandlerTest, StoredMusicOffStartsSilentAndSwitchingOnStoresAtOnce) {
 
     const int flushes = store.FlushCount();
     EXPECT_TRUE(Handler(*scene).ToggleMusic());
-    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::MusicEnabled, -1), 1);
     EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_TRUE(Handler(*scene).audioSource->Enabled());
 
     EXPECT_FALSE(Handler(*scene).ToggleMusic());
-    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::MusicEnabled, -1), 0);
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
@@ -168,7 +169,7 @@ TEST_F(MusicHandlerTest, TheSoundSwitchSilencesPresentAndLaterObjectsAndIsStored
 
     const int flushes = store.FlushCount();
     EXPECT_FALSE(Handler(*scene).ToggleSoundFx());
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::SoundEnabled, -1), 0);
     EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_FALSE(present.SoundFXEnabled());
     // Hidden now and shown later (the in-round interface while the switch is in the menu).
@@ -182,7 +183,7 @@ TEST_F(MusicHandlerTest, TheSoundSwitchSilencesPresentAndLaterObjectsAndIsStored
         EXPECT_FALSE(s->SoundFXEnabled()) << s->Object().Name();
 
     EXPECT_TRUE(Handler(*scene).ToggleSoundFx());
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::SoundEnabled, -1), 1);
     EXPECT_TRUE(scene->Find("Effects")->GetComponent<SoundFxHandler>()->SoundFXEnabled());
 }
 
@@ -200,7 +201,7 @@ TEST_F(MusicHandlerTest, AHoldStopsTheMusicWhereItIsWhateverTheSwitchDoes) {
     music.ToggleMusic();
     music.ToggleMusic();
     EXPECT_FALSE(audio.IsMusicPlaying());
-    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::MusicEnabled, -1), 1);
 
     music.SetHeld(false);
     Step(*scene, 30);

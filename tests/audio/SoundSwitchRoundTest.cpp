@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/SoundCatalog.h"
 #include "round/Game.h"
 #include "support/TestWorld.h"
 
@@ -37,7 +38,7 @@ TEST_P(SoundSwitchRoundTest, TheFanfareFollowsTheSwitchFlippedInTheMenu) {
         },
         60 * 20));
     world.Step(30);
-    EXPECT_EQ(world.audio.PlayCount("highscore2"), c.fanfares);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::HighScore)), c.fanfares);
     if (c.switchedOff) {
         for (const NullAudioDevice::PlayRecord& p : world.audio.Plays())
             EXPECT_TRUE(p.music) << p.clip << " on " << p.player << " after the switch was off";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RegistryFixture.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -78,8 +79,8 @@ class AchievementProgressTest : public RegistryFixture,
     void StartWith(const char* key, int32_t value) {
         GameData::ResetForTests();
         store = MemoryKeyValueStore();
-        store.SetText("previousDay", Today);
-        store.SetInt("consequentDays", 1);
+        store.SetText(SettingsKeys::PreviousDay, Today);
+        store.SetInt(SettingsKeys::ConsequentDays, 1);
         store.SetInt(key, value);
         GameData::Configure(store, clock);
         GameData::Start();
@@ -137,8 +138,8 @@ TEST_F(AchievementsTest, ARoundCountsOnlyOnceItHasEnded) {
 }
 
 TEST_F(AchievementsTest, AMissedDayTakesTheDayAchievementBack) {
-    store.SetText("previousDay", "03/14/2026");
-    store.SetInt("consequentDays", 2);
+    store.SetText(SettingsKeys::PreviousDay, "03/14/2026");
+    store.SetInt(SettingsKeys::ConsequentDays, 2);
     GameData::Start();
     EXPECT_TRUE(GameData::Achievements().Data("consequent3").Reached());
 

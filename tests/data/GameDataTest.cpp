@@ -8,6 +8,7 @@
 #include "RegistryFixture.h"
 #include "data/PersistentDataDebug.h"
 #include "data/PersistentDataPrefs.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(GameDataTest, HoldsThePrefsStoreOverTheConfiguredStoreAndBothCatalogs) {
     EXPECT_EQ(GameData::SkinData().size(), 63u);
     EXPECT_EQ(GameData::AchievementData().size(), 24u);
     GameData::Persistent().AddCredits(7);
-    EXPECT_EQ(store.GetInt("credits"), 7);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 7);
 }
 
 TEST_F(GameDataTest, IsBuiltOnceAndKeepsItsObjects) {
@@ -40,7 +41,7 @@ TEST_F(GameDataTest, IsBuiltOnceAndKeepsItsObjects) {
     clock.now.day += 1;  // a later access must not count the day again
     EXPECT_EQ(&GameData::Statistics(), statistics);
     EXPECT_EQ(GameData::Statistics().ConsequentDays(), 1);
-    EXPECT_EQ(store.GetText("previousDay"), Today);
+    EXPECT_EQ(store.GetText(SettingsKeys::PreviousDay), Today);
 }
 
 TEST_F(GameDataTest, ARestartCountsTheNextDayAndRestartsThePacing) {
@@ -86,7 +87,7 @@ TEST(GameDataFallbackTest, WithoutConfigurationItWarnsAndKeepsDataInMemory) {
     }
     EXPECT_EQ(GameData::Persistent().Credits(), 5);
     EXPECT_EQ(GameData::Statistics().ConsequentDays(), 1);
-    EXPECT_EQ(GameData::Store().GetInt("credits"), 5);
+    EXPECT_EQ(GameData::Store().GetInt(SettingsKeys::Credits), 5);
     GameData::ResetForTests();
 }
 

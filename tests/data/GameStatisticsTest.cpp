@@ -11,6 +11,7 @@
 #include "data/PersistentDataPrefs.h"
 #include "platform/store/FixedClock.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -42,15 +43,15 @@ TEST_F(GameStatisticsTest, FirstStartCountsOneDayAndWritesOnlyTheDayKeys) {
 }
 
 TEST_F(GameStatisticsTest, LoadReadsEachStatisticFromItsKey) {
-    store.SetInt("highscore", 11);
-    store.SetInt("jumps", 12);
-    store.SetInt("lifetimeCredits", 13);
-    store.SetInt("perfectJumps", 14);
-    store.SetInt("bestCombo", 15);
-    store.SetInt("timesPlayed", 16);
-    store.SetInt("timesWatchedAd", 17);
-    store.SetInt("highestStack", 18);
-    store.SetInt("credits", 19);
+    store.SetInt(SettingsKeys::HighScore, 11);
+    store.SetInt(SettingsKeys::Jumps, 12);
+    store.SetInt(SettingsKeys::LifetimeCredits, 13);
+    store.SetInt(SettingsKeys::PerfectJumps, 14);
+    store.SetInt(SettingsKeys::BestCombo, 15);
+    store.SetInt(SettingsKeys::TimesPlayed, 16);
+    store.SetInt(SettingsKeys::TimesWatchedAd, 17);
+    store.SetInt(SettingsKeys::HighestStack, 18);
+    store.SetInt(SettingsKeys::Credits, 19);
     GameStatistics stats = Start();
     EXPECT_EQ(stats.HighScore(), 11);
     EXPECT_EQ(stats.Jumps(), 12);
@@ -66,7 +67,7 @@ TEST_F(GameStatisticsTest, LoadReadsEachStatisticFromItsKey) {
 TEST_F(GameStatisticsTest, EndRoundFoldsTheRoundSavesAndStartsAFreshOne) {
     GameStatistics stats = Start();
     stats.SetTimesWatchedAd(2);  // counted by the menu, stored only with the next save
-    EXPECT_FALSE(store.HasKey("timesWatchedAd"));
+    EXPECT_FALSE(store.HasKey(SettingsKeys::TimesWatchedAd));
 
     GameStatistics::RoundData& round = stats.Round();
     round.SetScore(21);
@@ -78,15 +79,15 @@ TEST_F(GameStatisticsTest, EndRoundFoldsTheRoundSavesAndStartsAFreshOne) {
     round.SetCombo(1);  // only the best combo counts
     stats.EndRound();
 
-    EXPECT_EQ(store.GetInt("highscore"), 21);
-    EXPECT_EQ(store.GetInt("jumps"), 22);
-    EXPECT_EQ(store.GetInt("perfectJumps"), 23);
-    EXPECT_EQ(store.GetInt("highestStack"), 24);
-    EXPECT_EQ(store.GetInt("lifetimeCredits"), 25);
-    EXPECT_EQ(store.GetInt("credits"), 25);
-    EXPECT_EQ(store.GetInt("bestCombo"), 26);
-    EXPECT_EQ(store.GetInt("timesPlayed"), 1);
-    EXPECT_EQ(store.GetInt("timesWatchedAd"), 2);
+    EXPECT_EQ(store.GetInt(SettingsKeys::HighScore), 21);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Jumps), 22);
+    EXPECT_EQ(store.GetInt(SettingsKeys::PerfectJumps), 23);
+    EXPECT_EQ(store.GetInt(SettingsKeys::HighestStack), 24);
+    EXPECT_EQ(store.GetInt(SettingsKeys::LifetimeCredits), 25);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 25);
+    EXPECT_EQ(store.GetInt(SettingsKeys::BestCombo), 26);
+    EXPECT_EQ(store.GetInt(SettingsKeys::TimesPlayed), 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::TimesWatchedAd), 2);
     EXPECT_EQ(store.FlushCount(), 1);
     EXPECT_EQ(stats.Credits(), 25);
 
@@ -121,9 +122,9 @@ class EndRoundMaximaTest : public GameStatisticsTest,
 // The three maxima compare strictly; a tie or a worse round leaves them as they were.
 TEST_P(EndRoundMaximaTest, KeepsTheBest) {
     const MaximumCase& c = GetParam();
-    store.SetInt("highscore", c.lifetime);
-    store.SetInt("bestCombo", c.lifetime);
-    store.SetInt("highestStack", c.lifetime);
+    store.SetInt(SettingsKeys::HighScore, c.lifetime);
+    store.SetInt(SettingsKeys::BestCombo, c.lifetime);
+    store.SetInt(SettingsKeys::HighestStack, c.lifetime);
     GameStatistics stats = Start();
     stats.Round().SetScore(c.round);
     stats.Round().SetCombo(c.round);
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Rounds, EndRoundMaximaTest,
                                            MaximumCase{Max, Max, Max}));
 
 TEST_F(GameStatisticsTest, BalanceStopsAtTheCapWhileLifetimeCreditsGrowInFull) {
-    store.SetInt("credits", 99990);
-    store.SetInt("lifetimeCredits", 500);
+    store.SetInt(SettingsKeys::Credits, 99990);
+    store.SetInt(SettingsKeys::LifetimeCredits, 500);
     GameStatistics stats = Start();
     stats.Round().SetCredits(30);
     stats.EndRound();
@@ -150,11 +151,11 @@ TEST_F(GameStatisticsTest, BalanceStopsAtTheCapWhileLifetimeCreditsGrowInFull) {
 }
 
 TEST_F(GameStatisticsTest, LifetimeSumsSaturateInsteadOfWrapping) {
-    store.SetInt("jumps", Max - 1);
-    store.SetInt("perfectJumps", Max);
-    store.SetInt("lifetimeCredits", Max - 2);
-    store.SetInt("timesPlayed", Max);
-    store.SetInt("credits", Max);
+    store.SetInt(SettingsKeys::Jumps, Max - 1);
+    store.SetInt(SettingsKeys::PerfectJumps, Max);
+    store.SetInt(SettingsKeys::LifetimeCredits, Max - 2);
+    store.SetInt(SettingsKeys::TimesPlayed, Max);
+    store.SetInt(SettingsKeys::Credits, Max);
     GameStatistics stats = Start();
     stats.Round().SetJumps(5);
     stats.Round().SetPerfectJumps(Max);
@@ -195,12 +196,12 @@ TEST_P(DayCountTest, CountsCalendarDays) {
     const DayCase& c = GetParam();
     if (c.previousDay) {
         if (auto* text = std::get_if<std::string>(&*c.previousDay)) {
-            store.SetText("previousDay", *text);
+            store.SetText(SettingsKeys::PreviousDay, *text);
         } else {
-            store.SetInt("previousDay", std::get<int32_t>(*c.previousDay));
+            store.SetInt(SettingsKeys::PreviousDay, std::get<int32_t>(*c.previousDay));
         }
     }
-    if (c.consequentDays) store.SetInt("consequentDays", *c.consequentDays);
+    if (c.consequentDays) store.SetInt(SettingsKeys::ConsequentDays, *c.consequentDays);
     clock.now = c.now;
     char today[16];
     std::snprintf(today, sizeof today, "%02d/%02d/%04d", c.now.month, c.now.day, c.now.year);
@@ -209,8 +210,8 @@ TEST_P(DayCountTest, CountsCalendarDays) {
     GameStatistics stats = Start();
     EXPECT_EQ(stats.ConsequentDays(), c.expected) << c.what;
     EXPECT_EQ(stats.PreviousDay(), kept) << c.what;
-    EXPECT_EQ(store.GetText("previousDay"), kept) << c.what;
-    EXPECT_EQ(store.GetInt("consequentDays"), c.expected) << c.what;
+    EXPECT_EQ(store.GetText(SettingsKeys::PreviousDay), kept) << c.what;
+    EXPECT_EQ(store.GetInt(SettingsKeys::ConsequentDays), c.expected) << c.what;
     EXPECT_EQ(store.FlushCount(), 0) << c.what;
 }
 
@@ -275,12 +276,12 @@ TEST_F(GameStatisticsTest, ClockSetBackOnceKeepsTheRun) {
         {2026, 3, 15, 10, 0, 0}, {2025, 3, 15, 10, 0, 0}, {2026, 3, 16, 10, 0, 0}};
     int32_t counts[3];
     std::string stored[3];
-    store.SetText("previousDay", "03/14/2026");
-    store.SetInt("consequentDays", 4);
+    store.SetText(SettingsKeys::PreviousDay, "03/14/2026");
+    store.SetInt(SettingsKeys::ConsequentDays, 4);
     for (int i = 0; i < 3; ++i) {
         clock.now = starts[i];
         counts[i] = Start().ConsequentDays();
-        stored[i] = store.GetText("previousDay").value_or("");
+        stored[i] = store.GetText(SettingsKeys::PreviousDay).value_or("");
     }
     EXPECT_EQ(counts[0], 5);
     EXPECT_EQ(counts[1], 5);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -99,11 +100,11 @@ TEST_F(PersistentDataDebugTest, ObtainItemIsSilent) {
 
 TEST_F(PersistentDataDebugTest, ValuesLogEveryReadAndWrite) {
     log.Clear();
-    EXPECT_EQ(data.GetValue("skin"), 0);
-    data.SetValue("skin", 3);
-    EXPECT_EQ(data.GetValue("skin"), 3);
-    data.SetValue("skin", -7);
-    EXPECT_EQ(data.GetValue("skin"), -7);
+    EXPECT_EQ(data.GetValue(SettingsKeys::Skin), 0);
+    data.SetValue(SettingsKeys::Skin, 3);
+    EXPECT_EQ(data.GetValue(SettingsKeys::Skin), 3);
+    data.SetValue(SettingsKeys::Skin, -7);
+    EXPECT_EQ(data.GetValue(SettingsKeys::Skin), -7);
     EXPECT_THAT(log.Texts(), ElementsAre("Get value: skin <- NOT FOUND (0)", "Set value: skin -> 3",
                                          "Get value: skin <- 3", "Set value: skin -> -7",
                                          "Get value: skin <- -7"));

@@ -8,6 +8,7 @@
 
 #include "data/NotImplementedError.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -32,9 +33,9 @@ class CreditsCapTest : public PersistentDataPrefsTest,
 
 TEST_P(CreditsCapTest, AddCreditsCapsAt99999AndNeverWraps) {
     const CounterCase& c = GetParam();
-    if (c.stored) store.SetInt("credits", *c.stored);
+    if (c.stored) store.SetInt(SettingsKeys::Credits, *c.stored);
     data.AddCredits(c.added);
-    EXPECT_EQ(store.GetInt("credits"), c.expected);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), c.expected);
     EXPECT_EQ(data.Credits(), c.expected);
 }
 
@@ -49,16 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{Min, Max, -1}));
 
 TEST_F(PersistentDataPrefsTest, AddTrophiesCapsLikeCredits) {
-    store.SetInt("trophies", 99990);
+    store.SetInt(SettingsKeys::Trophies, 99990);
     data.AddTrophies(Max);
-    EXPECT_EQ(store.GetInt("trophies"), 99999);
-    EXPECT_EQ(store.GetInt("credits"), std::nullopt);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Trophies), 99999);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), std::nullopt);
 }
 
 TEST_F(PersistentDataPrefsTest, PurchaseAtExactlyThePriceEmptiesTheBalance) {
-    store.SetInt("credits", 25);
+    store.SetInt(SettingsKeys::Credits, 25);
     EXPECT_TRUE(data.PurchaseItem("1", 25));
-    EXPECT_EQ(store.GetInt("credits"), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 0);
     EXPECT_EQ(store.GetInt("1"), 1);
     EXPECT_TRUE(data.HasItem("1"));
     EXPECT_EQ(store.FlushCount(), 0);  // buying does not flush; the selection that follows does
@@ -76,7 +77,7 @@ class PurchaseRefusalTest : public PersistentDataPrefsTest,
 
 TEST_P(PurchaseRefusalTest, ChangesNothing) {
     const RefusalCase& c = GetParam();
-    store.SetInt("credits", c.balance);
+    store.SetInt(SettingsKeys::Credits, c.balance);
     if (c.owned) store.SetInt("7", 5);  // owned whatever the value
     const auto before = store.Contents();
     EXPECT_FALSE(data.PurchaseItem("7", c.price)) << c.what;
@@ -92,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PurchaseRefusalTest,
                                                        false}));
 
 TEST_F(PersistentDataPrefsTest, ObtainItemOnlyOnce) {
-    store.SetInt("credits", 40);
+    store.SetInt(SettingsKeys::Credits, 40);
     EXPECT_TRUE(data.ObtainItem("28"));
     EXPECT_EQ(store.GetInt("28"), 1);
     EXPECT_FALSE(data.ObtainItem("28"));
-    EXPECT_EQ(store.GetInt("credits"), 40);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 40);
     EXPECT_EQ(store.Contents().size(), 2u);
 }
 
 TEST_F(PersistentDataPrefsTest, ObtainTrophyItemNeedsTrophiesButSpendsNone) {
-    store.SetInt("trophies", 3);
+    store.SetInt(SettingsKeys::Trophies, 3);
     EXPECT_FALSE(data.ObtainTrophyItem("9", 4));
     EXPECT_FALSE(data.HasItem("9"));
     EXPECT_TRUE(data.ObtainTrophyItem("9", 3));
@@ -114,13 +115,13 @@ TEST_F(PersistentDataPrefsTest, EmptyStoreReadsZeroAndWritesNothing) {
     EXPECT_FALSE(data.HasItem("0"));
     EXPECT_EQ(data.Credits(), 0);
     EXPECT_EQ(data.Trophies(), 0);
-    EXPECT_EQ(data.GetValue("highscore"), 0);
+    EXPECT_EQ(data.GetValue(SettingsKeys::HighScore), 0);
     EXPECT_TRUE(store.Contents().empty());
 }
 
 TEST_F(PersistentDataPrefsTest, ValuesAndItemsShareOneKeySpace) {
-    data.SetValue("skin", 12);
-    EXPECT_EQ(data.GetValue("skin"), 12);
+    data.SetValue(SettingsKeys::Skin, 12);
+    EXPECT_EQ(data.GetValue(SettingsKeys::Skin), 12);
     EXPECT_TRUE(data.HasItem("skin"));
     store.SetText("42", "not a number");
     EXPECT_TRUE(data.HasItem("42"));
@@ -128,10 +129,10 @@ TEST_F(PersistentDataPrefsTest, ValuesAndItemsShareOneKeySpace) {
 }
 
 TEST_F(PersistentDataPrefsTest, CreditsHoldingTextReadAsZero) {
-    store.SetText("credits", "lots");
+    store.SetText(SettingsKeys::Credits, "lots");
     EXPECT_EQ(data.Credits(), 0);
     data.AddCredits(5);
-    EXPECT_EQ(store.GetInt("credits"), 5);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 5);
 }
 
 TEST_F(PersistentDataPrefsTest, AchievementsAreNotImplementedAndWriteNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RegistryFixture.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -37,9 +38,9 @@ using SkinAvailabilityTest = RegistryFixture;
 
 TEST_F(SkinAvailabilityTest, CreditSkinWhenTheBalanceCoversThePrice) {
     const Skin::Buy skin("9", "c_pug", 150);
-    store.SetInt("credits", 149);
+    store.SetInt(SettingsKeys::Credits, 149);
     EXPECT_FALSE(skin.IsAvailable());
-    store.SetInt("credits", 150);
+    store.SetInt(SettingsKeys::Credits, 150);
     EXPECT_TRUE(skin.IsAvailable());
     EXPECT_FALSE(skin.IsAchievement());
 }

@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "RegistryFixture.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -17,12 +18,12 @@ TEST_F(SkinsTest, EmptyStoreOwnsOnlySkinZero) {
     EXPECT_TRUE(skins.Unlocked(0));
     for (int i = 1; i <= 62; ++i) EXPECT_FALSE(skins.Unlocked(i)) << i;
     EXPECT_TRUE(skins.Select(0));
-    EXPECT_EQ(store.GetInt("skin"), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Skin), 0);
     EXPECT_EQ(store.FlushCount(), 1);
 }
 
 TEST_F(SkinsTest, SelectOfAnUnownedSkinWritesNothing) {
-    store.SetInt("skin", 3);
+    store.SetInt(SettingsKeys::Skin, 3);
     store.SetInt("3", 1);
     Skins& skins = GameData::Skins();
     const auto before = store.Contents();
@@ -36,7 +37,7 @@ TEST_F(SkinsTest, SelectOfAnUnownedSkinWritesNothing) {
 
 TEST_F(SkinsTest, OutsideTheCatalogIsTheErrorEntryAndNothingUnlocks) {
     Skins& skins = GameData::Skins();
-    store.SetInt("credits", 1000);
+    store.SetInt(SettingsKeys::Credits, 1000);
     store.SetInt("63", 1);  // a stray key does not make a skin
     const auto before = store.Contents();
     for (int s : {63, -1, 1000}) {
@@ -59,26 +60,26 @@ TEST_F(SkinsTest, DataReturnsTheCatalogEntry) {
 }
 
 TEST_F(SkinsTest, ABalanceOf25BuysExactlySkinOne) {
-    store.SetInt("credits", 25);
+    store.SetInt(SettingsKeys::Credits, 25);
     Skins& skins = GameData::Skins();
     EXPECT_TRUE(skins.Data(1).IsAvailable());
     EXPECT_TRUE(skins.Data(2).IsAvailable());
     EXPECT_FALSE(skins.Data(3).IsAvailable());
 
     skins.Unlock(1);
-    EXPECT_EQ(store.GetInt("credits"), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 0);
     EXPECT_EQ(store.GetInt("1"), 1);
     EXPECT_TRUE(skins.Unlocked(1));
     EXPECT_EQ(store.FlushCount(), 0);  // the selection that follows flushes
     EXPECT_TRUE(skins.Select(1));
     EXPECT_EQ(skins.Current(), 1);
-    EXPECT_EQ(store.GetInt("skin"), 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Skin), 1);
     EXPECT_EQ(store.FlushCount(), 1);
     EXPECT_FALSE(skins.Data(2).IsAvailable());
 }
 
 TEST_F(SkinsTest, RefusedUnlocksChargeNothing) {
-    store.SetInt("credits", 49);
+    store.SetInt(SettingsKeys::Credits, 49);
     store.SetInt("5", 1);
     Skins& skins = GameData::Skins();
     const auto before = store.Contents();
@@ -89,7 +90,7 @@ TEST_F(SkinsTest, RefusedUnlocksChargeNothing) {
 }
 
 TEST_F(SkinsTest, AchievementSkinIsObtainedWithoutPaying) {
-    store.SetInt("credits", 10);
+    store.SetInt(SettingsKeys::Credits, 10);
     Skins& skins = GameData::Skins();
     EXPECT_FALSE(skins.Data(28).IsAvailable());
     GameData::Statistics().SetTimesWatchedAd(50);
@@ -97,7 +98,7 @@ TEST_F(SkinsTest, AchievementSkinIsObtainedWithoutPaying) {
     skins.Unlock(28);
     EXPECT_TRUE(skins.Unlocked(28));
     EXPECT_EQ(store.GetInt("28"), 1);
-    EXPECT_EQ(store.GetInt("credits"), 10);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 10);
 }
 
 TEST_F(SkinsTest, UnlockDoesNotAskAvailability) {
@@ -108,8 +109,8 @@ TEST_F(SkinsTest, UnlockDoesNotAskAvailability) {
 }
 
 TEST_F(SkinsTest, AnOwnedSkinStaysOwnedWhenItsAchievementIsLost) {
-    store.SetText("previousDay", "03/14/2026");
-    store.SetInt("consequentDays", 2);
+    store.SetText(SettingsKeys::PreviousDay, "03/14/2026");
+    store.SetInt(SettingsKeys::ConsequentDays, 2);
     EXPECT_TRUE(GameData::Skins().Data(57).IsAvailable());
     EXPECT_FALSE(GameData::Skins().Data(58).IsAvailable());
     GameData::Skins().Unlock(57);
@@ -122,10 +123,10 @@ TEST_F(SkinsTest, AnOwnedSkinStaysOwnedWhenItsAchievementIsLost) {
 }
 
 TEST_F(SkinsTest, AStoredSelectionOutsideTheCatalogWearsSkinZero) {
-    store.SetInt("skin", 999);
+    store.SetInt(SettingsKeys::Skin, 999);
     LogCapture log(LogLevel::Warning);
     EXPECT_EQ(GameData::Skins().Current(), 0);
-    EXPECT_EQ(store.GetInt("skin"), 999);  // the settings file is left as it was
+    EXPECT_EQ(store.GetInt(SettingsKeys::Skin), 999);  // the settings file is left as it was
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].text, "Selected skin 999 is not in the catalog; wearing skin 0");
 }

@@ -8,6 +8,7 @@
 
 #include "FxFixture.h"
 #include "platform/render/MaterialLibrary.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(CharacterLookTest, EachSkinShowsItsTextureOrThePlaceholderForHowItIsObtai
 }
 
 TEST_F(CharacterLookTest, AnAchievementSkinMovesFromShopToAchievementToItsOwnTexture) {
-    store.SetInt("timesPlayed", 9);  // one round short of "games10", which earns skin 24
+    store.SetInt(SettingsKeys::TimesPlayed, 9);  // one round short of "games10", which earns skin 24
     Restart();
     MarkerCounter& menu = MakeMenu();
     CharacterLook& look = MakeLook(24);
@@ -108,7 +109,7 @@ TEST_F(CharacterLookTest, AnAchievementSkinMovesFromShopToAchievementToItsOwnTex
 }
 
 TEST_F(CharacterLookTest, AReachedAchievementWithoutAMenuIsNoError) {
-    store.SetInt("timesPlayed", 10);
+    store.SetInt(SettingsKeys::TimesPlayed, 10);
     Restart();
     EXPECT_EQ(Shown(MakeLook(24)), "Textures/c_achievement");
 }

@@ -5,6 +5,7 @@
 #include "fx/ColorHelper.h"
 #include "fx/ColorModifier.h"
 #include "fx/UIColorChanger.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -34,7 +35,7 @@ class ColorDriversTest : public FxFixture {
 };
 
 TEST_F(ColorDriversTest, SlideFromLastRoundsPaletteOverItsTime) {
-    store.SetInt("timesPlayed", 1);
+    store.SetInt(SettingsKeys::TimesPlayed, 1);
     Load(kScene);
     // Progress is 1.75 per second: 0.0875 per frame of 0.05 s, whole at
     // the twelfth frame (0.6 s, the first past 0.571 s).

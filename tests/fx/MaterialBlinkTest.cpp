@@ -9,6 +9,7 @@
 #include "FxFixture.h"
 #include "fx/ColorHelper.h"
 #include "platform/render/MaterialLibrary.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(MaterialBlinkTest, ANewBoxTakesItsSchemeFromRoundsAndJumps) {
                  {2, 5, 0.775f}, {0, 20, 0.65f}, {3, 10, 0.80f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.timesPlayed << " rounds, " << c.jumps << " jumps");
-        store.SetInt("timesPlayed", c.timesPlayed);
+        store.SetInt(SettingsKeys::TimesPlayed, c.timesPlayed);
         Restart();
         GameData::Statistics().Round().SetJumps(c.jumps);
         MaterialBlink& box = MakeBox(MaterialBlink::State::Moving);

@@ -7,7 +7,9 @@
 
 #include "FxFixture.h"
 #include "audio/SoundFxHandler.h"
+#include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -30,7 +32,7 @@ class PointTrackerTest : public FxFixture {
     }
     int Celebrations() const {
         int n = 0;
-        for (const auto& play : audio.Plays()) n += play.path == PointTracker::kHighScoreSound;
+        for (const auto& play : audio.Plays()) n += play.path == PathOf(SoundEffect::HighScore);
         return n;
     }
     bool Sparkling() const { return effects[0]->IsEmitting() && effects[1]->IsEmitting(); }
@@ -49,8 +51,8 @@ TEST_F(PointTrackerTest, CelebratesOnceWhenTheScorePassesTheEarlierBest) {
     } cases[] = {{0, true}, {5, true}, {5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "best " << c.highScore << " sound " << c.soundOn);
-        store.SetInt("highscore", c.highScore);
-        store.SetInt("SoundEnabled", c.soundOn ? 1 : 0);
+        store.SetInt(SettingsKeys::HighScore, c.highScore);
+        store.SetInt(SettingsKeys::SoundEnabled, c.soundOn ? 1 : 0);
         Restart();
         audio.ClearPlays();
         PointTracker& tracker = MakeTracker();

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -98,7 +99,7 @@ class SkinPanelsTest : public RegistryFixture {
 };
 
 TEST_F(SkinPanelsTest, EachPanelShowsHowItsSkinIsHad) {
-    store.SetInt("highestStack", 20);
+    store.SetInt(SettingsKeys::HighestStack, 20);
     store.SetInt("2", 1);  // owned
     Build();
     struct Case {
@@ -135,7 +136,7 @@ TEST_F(SkinPanelsTest, EachPanelShowsHowItsSkinIsHad) {
 }
 
 TEST_F(SkinPanelsTest, TheRequirementWindowNamesTheAchievementAndUnlocksOnlyWhenItIsMet) {
-    store.SetInt("highestStack", 20);
+    store.SetInt(SettingsKeys::HighestStack, 20);
     Build();
     SceneObject& shown = window->Object();
     EXPECT_FALSE(shown.ActiveSelf()) << "hidden before the selector's first frame";
@@ -177,7 +178,7 @@ TEST_F(SkinPanelsTest, TheRequirementWindowNamesTheAchievementAndUnlocksOnlyWhen
 }
 
 TEST_F(SkinPanelsTest, QuickPurchasesEachPutTheirSkinOnInTheOrderTheyWereMade) {
-    store.SetInt("credits", 50);
+    store.SetInt(SettingsKeys::Credits, 50);
     Build();
     using Selection = CharacterSelector::Selection;
     EXPECT_EQ(selector->CharacterSelected(1), Selection::Purchase);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PlayFixture.h"
+#include "data/SoundCatalog.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Animator.h"
@@ -151,14 +152,14 @@ TEST_F(CharacterTest, TwoBoxesInOneFrameKnockTheCharacterOnce) {
     const glm::vec3 v = scene.Find("Player")->GetComponent<RigidBody>()->Velocity();
     EXPECT_NEAR(v.x, away.x * 20.0f, 1e-3f);
     EXPECT_NEAR(v.y, away.y * 20.0f + 15.0f, 1e-3f);
-    EXPECT_EQ(Played("death2"), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::Death)), 1);
 }
 
 TEST_F(CharacterTest, AJumpThatMeetsNoBoxEndsAfterItsLength) {
     Stand(3.0f, 3.0f);
     character().Jump();
     EXPECT_TRUE(character().isJumping);
-    EXPECT_EQ(Played("jump5"), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::Jump)), 1);
     Step(15);  // 0.25 s: the top of the curve
     EXPECT_NEAR(body().Position().y, 5.0f, 1e-3f);
     Step(14);
@@ -166,7 +167,7 @@ TEST_F(CharacterTest, AJumpThatMeetsNoBoxEndsAfterItsLength) {
     Step(2);
     EXPECT_FALSE(character().isJumping);
     EXPECT_NEAR(body().Position().y, 3.5f, 1e-4f) << "jumpStart + jumpCurve(1)";
-    EXPECT_EQ(Played("land2"), 1) << "a full jump lands with the landing sound";
+    EXPECT_EQ(Played(NameOf(SoundEffect::Land)), 1) << "a full jump lands with the landing sound";
     Step(10);
     EXPECT_NEAR(body().Position().y, 3.5f, 1e-4f);
 }
@@ -204,7 +205,7 @@ TEST_F(CharacterTest, CoinsOfTheLandedBoxAreCollectedOrSentAway) {
 TEST_F(CharacterTest, TheStartGameMessageMakesTheFirstJumpAndBringsInTheStartBox) {
     EXPECT_TRUE(scene.FindWithTag("Player")->SendMessage("StartGame", true));
     EXPECT_TRUE(character().isJumping);
-    EXPECT_EQ(Played("jump5"), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::Jump)), 1);
     SceneObject* start = scene.Find("StartBox");
     EXPECT_TRUE(start->ActiveSelf());
     EXPECT_TRUE(start->GetComponent<BoxAppear>()->appearing);
@@ -233,11 +234,11 @@ TEST_F(CharacterTest, TapsJumpOnlyDuringARoundAndNotInTheAir) {
     game().SetCurrentGameState(Game::GameState::game);
     Tap();
     EXPECT_TRUE(character().isJumping);
-    EXPECT_EQ(Played("jump5"), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::Jump)), 1);
     Step(5);
     const float jumpTime = character().jumpTime;
     Tap();
-    EXPECT_EQ(Played("jump5"), 1) << "a tap in the air does nothing";
+    EXPECT_EQ(Played(NameOf(SoundEffect::Jump)), 1) << "a tap in the air does nothing";
     EXPECT_GT(character().jumpTime, jumpTime) << "the jump goes on, not again from 0";
 }
 

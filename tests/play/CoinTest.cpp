@@ -6,6 +6,7 @@
 
 #include "PlayFixture.h"
 #include "audio/SoundFxHandler.h"
+#include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/ParticleEffect.h"
@@ -51,8 +52,8 @@ TEST_F(CoinTest, ACollectedCoinFliesFromAboveTheCharacterToTheCounterShrinking) 
     SceneObject& coin = MakeCoin(Linear());
     Ref<SceneObject> alive(&coin);
     coin.GetComponent<CoinCollect>()->Collect(true, *character);
-    EXPECT_EQ(Played("coin_success3"), 1);
-    EXPECT_EQ(Played("coin_failure2"), 0);
+    EXPECT_EQ(Played(NameOf(SoundEffect::CoinSuccess)), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::CoinFailure)), 0);
     EXPECT_EQ(coin.Parent(), nullptr);
     EXPECT_EQ(coin.GetTransform().LossyScale(), glm::vec3(2.0f)) << "detached keeping its scale";
 
@@ -97,8 +98,8 @@ TEST_F(CoinTest, ALostCoinStopsSpinningStartsItsEffectAndDriftsUpItsOwnAxis) {
     const glm::quat turned = coin.GetTransform().Rotation();
 
     coin.GetComponent<CoinCollect>()->Collect(false, *character);
-    EXPECT_EQ(Played("coin_failure2"), 1);
-    EXPECT_EQ(Played("coin_success3"), 0);
+    EXPECT_EQ(Played(NameOf(SoundEffect::CoinFailure)), 1);
+    EXPECT_EQ(Played(NameOf(SoundEffect::CoinSuccess)), 0);
     CoinCollect& cc = *coin.GetComponent<CoinCollect>();
     EXPECT_FALSE(cc.characterTransform);
     EXPECT_FALSE(cc.useScaler);

@@ -244,7 +244,7 @@ TEST_F(SpawnRoutineTest, FirstBoxHalfASecondAfterStartAtTheNextLevelWithoutItsBo
 
     UntilNextBox();
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_FLOAT_EQ(Boxes()[1]->startMarker.y, 0.65f + 1.3f);
+    EXPECT_FLOAT_EQ(Boxes()[1]->startMarker.y, Spawner::kFirstLevelY + Spawner::kLevelHeight);
 }
 
 TEST_F(SpawnRoutineTest, StopFreezesBoxesAndResetsTheComboResumeLaunchesThePendingBoxAtOnce) {

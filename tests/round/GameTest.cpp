@@ -10,6 +10,7 @@
 
 #include "RoundSceneFixture.h"
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -125,7 +126,7 @@ class GameHighScoreTest : public RoundSceneFixture,
 
 TEST_P(GameHighScoreTest, OnlyAScoreAboveTheStoredRecordIsANewHighScore) {
     const HighScoreCase& c = GetParam();
-    store.SetInt("highscore", c.stored);
+    store.SetInt(SettingsKeys::HighScore, c.stored);
     Load();
     Text& label = *Menu().highScoreText;
     EXPECT_EQ(label.GetText(), std::to_string(c.stored));

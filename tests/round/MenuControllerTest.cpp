@@ -10,6 +10,8 @@
 
 #include "RoundSceneFixture.h"
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
+#include "data/SoundCatalog.h"
 
 namespace to {
 namespace {
@@ -139,8 +141,8 @@ class MenuLabelTest : public RoundSceneFixture, public ::testing::WithParamInter
 
 TEST_P(MenuLabelTest, TheTogglesShowTheStoredSwitches) {
     const LabelCase& c = GetParam();
-    if (c.music) store.SetInt("MusicEnabled", *c.music);
-    if (c.sound) store.SetInt("SoundEnabled", *c.sound);
+    if (c.music) store.SetInt(SettingsKeys::MusicEnabled, *c.music);
+    if (c.sound) store.SetInt(SettingsKeys::SoundEnabled, *c.sound);
     Load();
     EXPECT_EQ(Menu().audioText->GetText(), c.musicText);
     EXPECT_EQ(Menu().soundText->GetText(), c.soundText);
@@ -189,10 +191,10 @@ TEST_F(MenuControllerTest, ButtonsReachTheirOperationsByMessage) {
 
     menu.SendMessage("ToggleMusic");
     EXPECT_EQ(Menu().audioText->GetText(), "MUSIC OFF");
-    EXPECT_EQ(store.GetInt("MusicEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::MusicEnabled, -1), 0);
     menu.SendMessage("ToggleSound");
     EXPECT_EQ(Menu().soundText->GetText(), "SOUND OFF");
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt(SettingsKeys::SoundEnabled, -1), 0);
 
     menu.SendMessage("StartGame");
     EXPECT_EQ(Menu().menuSts, Status::game);
@@ -208,7 +210,7 @@ TEST_F(MenuControllerTest, APurchasePlaysItsSoundOnlyWithSoundEffectsOn) {
     Step();
     int purchases = 0;
     for (const NullAudioDevice::PlayRecord& p : audio.Plays())
-        purchases += p.path == "Sounds/purchase1";
+        purchases += p.path == PathOf(SoundEffect::Purchase);
     EXPECT_EQ(purchases, 1);
 }
 

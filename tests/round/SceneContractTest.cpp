@@ -65,6 +65,16 @@ TEST(SceneContractTest, EachThingThePlayNeedsIsCheckedAtLoad) {
         {"a scene of another kind",
          [](Json& s) { s = Json::parse(R"({"objects": [{"name": "Main Camera"}]})"); },
          "/objects: no object has a Game component"},
+        {"a tag the game does not know", [](Json& s) { s["tags"].push_back("Crate"); },
+         "/tags: the tag table must be the game's: Player, MenuController, box, stack"},
+        {"a tag spelt otherwise",
+         [](Json& s) {
+             s["tags"][2] = "Box";
+             s["templates"]["Box"]["tag"] = "Box";
+         },
+         "/tags: the tag table must be the game's"},
+        {"a layer missing", [](Json& s) { s["layers"].erase(2); },
+         "/layers: the layer table must be the game's: Default, box, stack, coin, character"},
         {"no menu",
          [](Json& s) { (*Named(s["objects"], "Game"))["components"]["Game"].erase("Menu"); },
          "Game.Menu is not set"},

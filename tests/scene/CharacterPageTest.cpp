@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
+#include "data/SoundCatalog.h"
 #include "fx/CharacterLook.h"
 #include "menu/CharacterBuy.h"
 #include "menu/CharacterPreview.h"
@@ -97,7 +99,7 @@ class CharacterPageTest : public ::testing::Test {
 };
 
 TEST_F(CharacterPageTest, DraggingTheListScrollsItCoastsAndHoldsAtTheEnds) {
-    world.store.SetInt("credits", 50);
+    world.store.SetInt(SettingsKeys::Credits, 50);
     Load();
     ToCharacterPage();
     EXPECT_FLOAT_EQ(ListY(), CharacterSelectController::kLowest) << "the list opens at its top";
@@ -141,7 +143,7 @@ TEST_F(CharacterPageTest, DraggingTheListScrollsItCoastsAndHoldsAtTheEnds) {
 }
 
 TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
-    world.store.SetInt("credits", 25);
+    world.store.SetInt(SettingsKeys::Credits, 25);
     Load();
     ToCharacterPage();
     ASSERT_EQ(List().selected.Get(), &Preview(0).Object());
@@ -151,7 +153,7 @@ TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
 
     world.TapAt(ScreenOf(1));
     EXPECT_EQ(GameData::Persistent().Credits(), 0);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
     EXPECT_EQ(List().selected.Get(), &Preview(1).Object());
     EXPECT_TRUE(Preview(1).selected);
     EXPECT_FALSE(Preview(0).selected);
@@ -167,27 +169,27 @@ TEST_F(CharacterPageTest, TappingAnAffordableSkinBuysRevealsAndWearsIt) {
     EXPECT_FALSE(Panel(1).pricePanel->ActiveSelf());
     EXPECT_FALSE(Panel(1).achPanel->ActiveSelf());
     EXPECT_EQ(TextureOf(*Preview(1).Object().GetComponent<CharacterLook>()), TextureOf(Player()));
-    EXPECT_EQ(world.store.GetInt("credits"), 0);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Credits), 0);
     EXPECT_EQ(world.store.GetInt("1"), 1);
-    EXPECT_EQ(world.store.GetInt("skin"), 1);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Skin), 1);
 
     // Back on the first skin: owned, so it is worn again without a sound.
     world.TapAt(ScreenOf(0));
     EXPECT_EQ(Player().skin, 0);
-    EXPECT_EQ(world.store.GetInt("skin"), 0);
+    EXPECT_EQ(world.store.GetInt(SettingsKeys::Skin), 0);
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
 }
 
 TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
-    world.store.SetInt("credits", 24);
+    world.store.SetInt(SettingsKeys::Credits, 24);
     Load();
     ToCharacterPage();
     const auto before = world.store.Contents();
     world.TapAt(ScreenOf(1));
     world.StepSeconds(0.5f);
     EXPECT_EQ(world.store.Contents(), before);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 0);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 0);
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
     EXPECT_FALSE(Preview(1).revealing);
     EXPECT_EQ(Player().skin, 0);
@@ -195,7 +197,7 @@ TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
 }
 
 TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
-    world.store.SetInt("highestStack", 20);
+    world.store.SetInt(SettingsKeys::HighestStack, 20);
     Load();
     ToCharacterPage();
     const int earth = 36;  // earned by a stack of 50
@@ -214,7 +216,7 @@ TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
     EXPECT_EQ(window.GetComponent<RequirementWindow>()->progress->GetText(),
               "Reach height of 50 boxes");
     EXPECT_EQ(List().selected.Get(), &Preview(0).Object()) << "a locked skin is no choice";
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 0);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 0);
 
     // The next press anywhere closes it, and a tap on its control does not take the skin.
     world.TapAt({540.0f, 1700.0f});
@@ -223,7 +225,7 @@ TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {
 }
 
 TEST_F(CharacterPageTest, AReachedAchievementLightsTheNewSkinMarkerAtOnceAndIsTakenByATap) {
-    world.store.SetInt("highestStack", 50);
+    world.store.SetInt(SettingsKeys::HighestStack, 50);
     Load();
     const MenuController& menu = *S().FindComponent<MenuController>();
     EXPECT_TRUE(menu.newAchievement->ActiveSelf()) << "lit on the first menu frame";
@@ -235,7 +237,7 @@ TEST_F(CharacterPageTest, AReachedAchievementLightsTheNewSkinMarkerAtOnceAndIsTa
     world.TapAt(ScreenOf(earth));
     EXPECT_TRUE(GameData::Skins().Unlocked(earth));
     EXPECT_EQ(Player().skin, earth);
-    EXPECT_EQ(world.audio.PlayCount("purchase1"), 1);
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 1);
     world.StepSeconds(0.45f);
     EXPECT_FALSE(menu.newAchievement->ActiveSelf()) << "nothing left waiting to be taken";
     EXPECT_FALSE(Panel(earth).achPanel->ActiveSelf());
@@ -253,8 +255,8 @@ TEST_F(CharacterPageTest, AHorizontalDragAcrossTheListTurnsThePageAndLeavesTheLi
 }
 
 TEST_F(CharacterPageTest, TheOptionsPageShowsTheLifetimeFiguresEachTimeItIsShown) {
-    world.store.SetInt("highscore", 42);
-    world.store.SetInt("timesPlayed", 7);
+    world.store.SetInt(SettingsKeys::HighScore, 42);
+    world.store.SetInt(SettingsKeys::TimesPlayed, 7);
     Load();
     Swipe(-600.0f);
     ASSERT_EQ(Pages().Page(), Pages::OPTIONS);

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(InterfaceTest, SoundSwitchIconsAreCrossedOutWhileOff) {
 
 TEST(SwitchIconSceneTest, AStoredOffShowsTheOffIconFromTheFirstFrame) {
     TestWorld world;
-    world.store.SetInt("MusicEnabled", 0);
+    world.store.SetInt(SettingsKeys::MusicEnabled, 0);
     std::string error;
     ASSERT_TRUE(world.Load(&error)) << error;
     world.Step();

@@ -22,6 +22,7 @@
 #include "play/Character.h"
 #include "round/Game.h"
 #include "support/TestWorld.h"
+#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -193,8 +194,8 @@ TEST_F(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
     for (int palette = 0; palette < kPalettes; ++palette) {
         SCOPED_TRACE(palette);
         TestWorld world;
-        world.store.SetInt("timesPlayed", palette);
-        world.store.SetInt("highscore", 500);
+        world.store.SetInt(SettingsKeys::TimesPlayed, palette);
+        world.store.SetInt(SettingsKeys::HighScore, 500);
         std::string error;
         ASSERT_TRUE(world.Load(&error)) << error;
         Scene& scene = world.GetScene();

@@ -41,7 +41,7 @@ bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error) {
     }
     std::vector<NamedImage> images;
     if (!PaintCharacterTextures(images, error)) return false;
-    for (NamedImage& sprite : PaintSprites()) images.push_back(std::move(sprite));
+    if (!PaintSprites(images, error)) return false;
     for (const NamedImage& image : images) {
         std::vector<uint8_t> png = image.image.EncodePng();
         if (png.empty()) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Synth.h"
+#include "data/MusicCatalog.h"
 
 namespace to::assetgen {
 namespace {
@@ -285,18 +286,20 @@ std::vector<float> GameTrack() {
     return mix;
 }
 
-NamedSound Finish(const char* name, std::vector<float> mix) {
+NamedSound Finish(std::string_view name, std::vector<float> mix) {
     // Loudness only: no fades, a fade would put a dip at the loop point.
     NormaliseLoudness(mix, kRate, 0.2f, 0.8f);
-    return {name, kRate, ToPcm16(mix)};
+    return {std::string(name), kRate, ToPcm16(mix)};
 }
 
 }  // namespace
 
 std::vector<NamedSound> MakeMusicTracks() {
     std::vector<NamedSound> out;
-    out.push_back(Finish("music_menu", MenuTrack()));
-    out.push_back(Finish("music_game", GameTrack()));
+    // The catalogue's tracks in its order: the menu's first, then the round's.
+    static_assert(kMusicTracks.size() == 2, "a track was added without music for it");
+    out.push_back(Finish(kMusicTracks[0].name, MenuTrack()));
+    out.push_back(Finish(kMusicTracks[1].name, GameTrack()));
     return out;
 }
 

@@ -15,7 +15,7 @@ inline constexpr int kMusicBeatsPerMinute = 120;
 // 32 bars of 4 beats at 120 beats a minute: exactly 64 s.
 inline constexpr int kMusicSamples = kMusicSampleRate * 60 / kMusicBeatsPerMinute * 4 * kMusicBars;
 
-// music_menu and music_game, as samples; writing them out is the caller's.
+// The catalogue's menu and round tracks, as samples; writing them out is the caller's.
 std::vector<NamedSound> MakeMusicTracks();
 
 }  // namespace to::assetgen

@@ -1,9 +1,11 @@
 // Paints the skin designs in catalogue order, then the placeholders.
 #include "SkinTextures.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "SkinDesign.h"
+#include "data/SkinCatalog.h"
+#include "data/TextureCatalog.h"
 
 namespace to::assetgen {
 
@@ -13,23 +15,24 @@ bool PaintCharacterTextures(std::vector<NamedImage>& out, std::string& error) {
          {PeopleDesigns, AnimalDesigns, FoodDesigns, ThingDesigns, PlaceholderDesigns}) {
         for (const SkinDesign& d : group()) designs.push_back(d);
     }
-    auto paint = [&](const char* name) {
+    auto paint = [&](std::string_view name) {
         for (const SkinDesign& d : designs) {
-            if (std::strcmp(d.name, name) != 0) continue;
+            if (name != d.name) continue;
             SkinCanvas canvas;
             d.paint(canvas);
             canvas.BleedEdges();
-            out.push_back({name, canvas.Picture()});
+            out.push_back({std::string(name), canvas.Picture()});
             return true;
         }
-        error = std::string("no design for the texture ") + name;
+        error = "no design for the texture " + std::string(name);
         return false;
     };
-    for (const char* name : kSkinTextureNames) {
-        if (!paint(name)) return false;
+    // The textures the game's own catalogues name, so that neither can drift from the other.
+    for (const auto& skin : MakeSkinData()) {
+        if (!paint(skin->Texture())) return false;
     }
-    for (const char* name : kPlaceholderTextureNames) {
-        if (!paint(name)) return false;
+    for (const PlaceholderTextureDef& placeholder : kPlaceholderTextures) {
+        if (!paint(placeholder.name)) return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "SoundEffects.h"
 
 #include "Synth.h"
+#include "data/SoundCatalog.h"
 
 namespace to::assetgen {
 namespace {
@@ -204,27 +205,51 @@ std::vector<float> Highscore() {
     return b;
 }
 
-NamedSound Finish(const char* name, std::vector<float> b) {
+// No default: an effect added to the catalogue without a sound here does not compile.
+std::vector<float> Make(SoundEffect effect) {
+    switch (effect) {
+        case SoundEffect::Purchase:
+            return Purchase();
+        case SoundEffect::Combo1:
+            return Combo(1);
+        case SoundEffect::Combo2:
+            return Combo(2);
+        case SoundEffect::Combo3:
+            return Combo(3);
+        case SoundEffect::Combo4:
+            return Combo(4);
+        case SoundEffect::Combo5:
+            return Combo(5);
+        case SoundEffect::Jump:
+            return Jump();
+        case SoundEffect::Land:
+            return Land(true);
+        case SoundEffect::LandNoCombo:
+            return Land(false);
+        case SoundEffect::Death:
+            return Death();
+        case SoundEffect::CoinSuccess:
+            return CoinSuccess();
+        case SoundEffect::CoinFailure:
+            return CoinFailure();
+        case SoundEffect::HighScore:
+            return Highscore();
+    }
+    return {};
+}
+
+NamedSound Finish(std::string_view name, std::vector<float> b) {
     NormaliseLoudness(b, kRate, kLoudness, kMaxPeak);
     FadeEnds(b, kRate / 500, kRate / 100);
-    return {name, kRate, ToPcm16(b)};
+    return {std::string(name), kRate, ToPcm16(b)};
 }
 
 }  // namespace
 
 std::vector<NamedSound> MakeSoundEffects() {
     std::vector<NamedSound> out;
-    out.push_back(Finish("purchase1", Purchase()));
-    for (int level = 1; level <= 5; ++level) {
-        out.push_back(Finish(("sound_combo" + std::to_string(level)).c_str(), Combo(level)));
-    }
-    out.push_back(Finish("jump5", Jump()));
-    out.push_back(Finish("land2", Land(true)));
-    out.push_back(Finish("land_nocombo2", Land(false)));
-    out.push_back(Finish("death2", Death()));
-    out.push_back(Finish("coin_success3", CoinSuccess()));
-    out.push_back(Finish("coin_failure2", CoinFailure()));
-    out.push_back(Finish("highscore2", Highscore()));
+    for (const SoundEffectDef& effect : kSoundEffects)
+        out.push_back(Finish(effect.name, Make(effect.id)));
     return out;
 }
 

@@ -15,8 +15,7 @@ struct NamedSound {
 
 inline constexpr int kEffectSampleRate = 44100;
 
-// purchase1, sound_combo1 to sound_combo5, jump5, land2, land_nocombo2, death2,
-// coin_success3, coin_failure2 and highscore2, all at the same loudness.
+// Every effect of the game's sound catalogue, in its order, all at the same loudness.
 std::vector<NamedSound> MakeSoundEffects();
 
 }  // namespace to::assetgen

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "data/TextureCatalog.h"
+
 namespace to::assetgen {
 namespace {
 
@@ -148,58 +150,63 @@ Image Video() {
     });
 }
 
-Image Arrow() {
-    return Shape(128, [](float x, float y) {
-        const bool shaft = InRoundedRect(x, y, 14, 52, 80, 76, 6);
-        const bool head = InPolygon(x, y, {{66, 22}, {116, 64}, {66, 106}});
-        return shaft || head;
-    });
-}
+struct SpritePainter {
+    const char* name;
+    Image (*paint)();
+};
 
-Image Lock() {
-    return Shape(128, [](float x, float y) {
-        const bool shackle = y <= 60 && InRing(x, y, 64, 48, 20, 31);
-        const bool legs = y > 46 && y <= 62 && ((x >= 33 && x <= 44) || (x >= 84 && x <= 95));
-        const bool body = InRoundedRect(x, y, 22, 58, 106, 118, 12);
-        const bool keyhole =
-            InCircle(x, y, 64, 82, 9) || (x >= 60 && x <= 68 && y >= 82 && y <= 102);
-        return shackle || legs || (body && !keyhole);
-    });
-}
+const SpritePainter kPainters[] = {
+    {"coin", Coin},
+    {"particle", SoftDot},
+    {"particle_star", SparkleStar},
+    {"ui_round",
+     [] {
+         return Shape(64, [](float x, float y) { return InRoundedRect(x, y, 0, 0, 64, 64, 16); });
+     }},
+    {"ui_circle",
+     [] { return Shape(128, [](float x, float y) { return InCircle(x, y, 64, 64, 63); }); }},
+    {"ui_play",
+     [] {
+         return Shape(128, [](float x, float y) {
+             return InPolygon(x, y, {{30, 14}, {112, 64}, {30, 114}});
+         });
+     }},
+    {"ui_music", [] { return Shape(128, MusicShape); }},
+    {"ui_music_off",
+     [] { return Shape(128, [](float x, float y) { return CrossedOut(x, y, MusicShape); }); }},
+    {"ui_sound", [] { return Shape(128, SoundShape); }},
+    {"ui_sound_off",
+     [] { return Shape(128, [](float x, float y) { return CrossedOut(x, y, SoundShape); }); }},
+    {"ui_store", Store},
+    {"ui_star",
+     [] {
+         const auto star = Star(64, 68, 62, 25, 5);
+         return Shape(128, [&](float x, float y) { return InPolygon(x, y, star); });
+     }},
+    {"ui_video", Video},
+    // The growing outline of the selected preview and the landing square.
+    {"ui_outline",
+     [] {
+         return Shape(64, [](float x, float y) {
+             return InRoundedRect(x, y, 0, 0, 64, 64, 12) && !InRoundedRect(x, y, 6, 6, 58, 58, 7);
+         });
+     }},
+};
 
 }  // namespace
 
-std::vector<NamedImage> PaintSprites() {
-    std::vector<NamedImage> out;
-    out.push_back({"coin", Coin()});
-    out.push_back({"particle", SoftDot()});
-    out.push_back({"particle_star", SparkleStar()});
-    out.push_back({"ui_round", Shape(64, [](float x, float y) {
-                       return InRoundedRect(x, y, 0, 0, 64, 64, 16);
-                   })});
-    out.push_back(
-        {"ui_circle", Shape(128, [](float x, float y) { return InCircle(x, y, 64, 64, 63); })});
-    out.push_back({"ui_play", Shape(128, [](float x, float y) {
-                       return InPolygon(x, y, {{30, 14}, {112, 64}, {30, 114}});
-                   })});
-    out.push_back({"ui_music", Shape(128, MusicShape)});
-    out.push_back({"ui_music_off",
-                   Shape(128, [](float x, float y) { return CrossedOut(x, y, MusicShape); })});
-    out.push_back({"ui_sound", Shape(128, SoundShape)});
-    out.push_back({"ui_sound_off",
-                   Shape(128, [](float x, float y) { return CrossedOut(x, y, SoundShape); })});
-    out.push_back({"ui_store", Store()});
-    const auto star = Star(64, 68, 62, 25, 5);
-    out.push_back({"ui_star", Shape(128, [&](float x, float y) { return InPolygon(x, y, star); })});
-    out.push_back({"ui_video", Video()});
-    out.push_back({"ui_arrow", Arrow()});
-    out.push_back({"ui_lock", Lock()});
-    // The growing outline of the selected preview and the landing square.
-    out.push_back({"ui_outline", Shape(64, [](float x, float y) {
-                       return InRoundedRect(x, y, 0, 0, 64, 64, 12) &&
-                              !InRoundedRect(x, y, 6, 6, 58, 58, 7);
-                   })});
-    return out;
+bool PaintSprites(std::vector<NamedImage>& out, std::string& error) {
+    for (const TextureDef& sprite : kSpriteTextures) {
+        const auto painter =
+            std::find_if(std::begin(kPainters), std::end(kPainters),
+                         [&](const SpritePainter& p) { return sprite.name == p.name; });
+        if (painter == std::end(kPainters)) {
+            error = "no painting for the texture " + std::string(sprite.name);
+            return false;
+        }
+        out.push_back({std::string(sprite.name), painter->paint()});
+    }
+    return true;
 }
 
 }  // namespace to::assetgen

@@ -2,14 +2,15 @@
 // icons that the interface tints with its colours.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "SkinTextures.h"
 
 namespace to::assetgen {
 
-// coin, particle, particle_star, ui_round, ui_circle, ui_play, ui_music, ui_sound, ui_store,
-// ui_star, ui_video, ui_arrow, ui_lock and ui_outline.
-std::vector<NamedImage> PaintSprites();
+// Every sprite of the game's texture catalogue, in its order. Fails with a message naming the
+// first one that has no painting.
+bool PaintSprites(std::vector<NamedImage>& out, std::string& error);
 
 }  // namespace to::assetgen

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "AudioTestSupport.h"
+#include "data/MusicCatalog.h"
+#include "data/SoundCatalog.h"
 
 namespace to {
 namespace {
@@ -32,11 +36,11 @@ TEST(SoundClipCache, EveryGeneratedClipLoadsByItsPath) {
     SoundClipCache cache;
     cache.SetAssetRoot(root);
     test::LogCapture log;
-    for (const char* name :
-         {"purchase1", "sound_combo1", "sound_combo2", "sound_combo3", "sound_combo4",
-          "sound_combo5", "jump5", "land2", "land_nocombo2", "death2", "coin_success3",
-          "coin_failure2", "highscore2", "music_menu", "music_game"}) {
-        auto clip = cache.Load(std::string("Sounds/") + name);
+    std::vector<std::string> names;
+    for (const SoundEffectDef& e : kSoundEffects) names.emplace_back(e.name);
+    for (const MusicTrackDef& m : kMusicTracks) names.emplace_back(m.name);
+    for (const std::string& name : names) {
+        auto clip = cache.Load("Sounds/" + name);
         EXPECT_FALSE(clip->IsSilent()) << name;
         EXPECT_EQ(clip->Name(), name);
         EXPECT_GT(clip->Length(), 0.05) << name;

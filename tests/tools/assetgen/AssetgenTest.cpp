@@ -18,7 +18,10 @@
 
 #include <unistd.h>
 
+#include "data/MusicCatalog.h"
 #include "data/SkinCatalog.h"
+#include "data/SoundCatalog.h"
+#include "data/TextureCatalog.h"
 #include "platform/render/CharacterModel.h"
 #include "platform/render/FontAtlasFormat.h"
 
@@ -31,25 +34,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The skin textures the game loads: straight from its catalog, so the generator and the game
-// cannot drift apart.
+// What the generator must write: straight from the game's catalogues, so the generator, the
+// game and this test cannot drift apart.
+template <class Table>
+std::vector<std::string> Names(const Table& table) {
+    std::vector<std::string> names;
+    for (const auto& row : table) names.emplace_back(row.name);
+    return names;
+}
 std::vector<std::string> SkinTextures() {
     std::vector<std::string> names;
     for (const auto& skin : to::MakeSkinData()) names.push_back(skin->Texture());
     return names;
 }
 const std::vector<std::string> kSkins = SkinTextures();
-const char* const kPlaceholders[] = {"c_egg",         "c_grass", "c_halloween", "c_purchase",
-                                     "c_achievement", "c_shop",  "error"};
-const char* const kSprites[] = {"coin",      "particle",     "particle_star", "ui_round",
-                                "ui_circle", "ui_play",      "ui_music",      "ui_music_off",
-                                "ui_sound",  "ui_sound_off", "ui_store",      "ui_star",
-                                "ui_video",  "ui_arrow",     "ui_lock",       "ui_outline"};
-const char* const kEffects[] = {"purchase1",     "sound_combo1", "sound_combo2",  "sound_combo3",
-                                "sound_combo4",  "sound_combo5", "jump5",         "land2",
-                                "land_nocombo2", "death2",       "coin_success3", "coin_failure2",
-                                "highscore2"};
-const char* const kMusic[] = {"music_menu", "music_game"};
+const std::vector<std::string> kPlaceholders = Names(to::kPlaceholderTextures);
+const std::vector<std::string> kSprites = Names(to::kSpriteTextures);
+const std::vector<std::string> kEffects = Names(to::kSoundEffects);
+const std::vector<std::string> kMusic = Names(to::kMusicTracks);
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -240,11 +242,12 @@ TEST_F(AssetgenTest, TwoRunsAndTheBuildWriteTheSameBytes) {
 
 TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
     std::set<std::string> expected;
-    for (const char* n : kEffects) expected.insert(std::string("Sounds/") + n + ".wav");
-    for (const char* n : kMusic) expected.insert(std::string("Sounds/") + n + ".ogg");
+    for (const std::string& n : kEffects) expected.insert(std::string("Sounds/") + n + ".wav");
+    for (const std::string& n : kMusic) expected.insert(std::string("Sounds/") + n + ".ogg");
     for (const std::string& n : kSkins) expected.insert("Textures/" + n + ".png");
-    for (const char* n : kPlaceholders) expected.insert(std::string("Textures/") + n + ".png");
-    for (const char* n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
+    for (const std::string& n : kPlaceholders)
+        expected.insert(std::string("Textures/") + n + ".png");
+    for (const std::string& n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
     for (int px : to::font_atlas::kSizes) {
         const std::string base = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
         expected.insert({base + ".png", base + ".glyphs"});
@@ -263,7 +266,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
     for (const auto& [path, bytes] : trees[0]) written.insert(path);
     EXPECT_EQ(written, expected);
 
-    for (const char* n : kEffects) {
+    for (const std::string& n : kEffects) {
         const auto wav = Sound(n);
         ASSERT_TRUE(wav) << n;
         EXPECT_EQ(wav->format, 1) << n;
@@ -273,7 +276,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         EXPECT_GT(wav->samples.size(), 44100u / 20) << n;
         EXPECT_LT(wav->samples.size(), 44100u * 3 / 2) << n << " is not a short effect";
     }
-    for (const char* n : kMusic) {
+    for (const std::string& n : kMusic) {
         const auto wav = Music(n);
         ASSERT_TRUE(wav) << n;
         EXPECT_EQ(wav->format, 1) << n;
@@ -290,7 +293,7 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         EXPECT_EQ(p->w, to::kCharacterTextureSize) << n;
         EXPECT_EQ(p->h, to::kCharacterTextureSize) << n;
     }
-    for (const char* n : kSprites) {
+    for (const std::string& n : kSprites) {
         const auto p = Texture(n);
         ASSERT_TRUE(p) << n;
         EXPECT_GE(p->w, 32) << n;
@@ -313,7 +316,7 @@ TEST_F(AssetgenTest, CharacterTexturesCoverTheLayoutAndDifferPairwise) {
     const auto texels = LayoutTexels();
     std::vector<std::pair<std::string, Picture>> looks;
     for (const std::string& n : kSkins) looks.push_back({n, Texture(n).value_or(Picture{})});
-    for (const char* n : kPlaceholders) looks.push_back({n, Texture(n).value_or(Picture{})});
+    for (const std::string& n : kPlaceholders) looks.push_back({n, Texture(n).value_or(Picture{})});
     for (const auto& [name, p] : looks) {
         ASSERT_EQ(p.w, to::kCharacterTextureSize) << name;
         int holes = 0;
@@ -403,7 +406,7 @@ TEST_F(AssetgenTest, MusicTracksMatchInLengthAndLoopWithoutAClick) {
 
 TEST_F(AssetgenTest, EffectsAreLevelUnclippedAndStartAndEndSilent) {
     std::vector<double> loudness;
-    for (const char* n : kEffects) {
+    for (const std::string& n : kEffects) {
         const auto wav = Sound(n);
         ASSERT_TRUE(wav) << n;
         const auto& s = wav->samples;
