@@ -17,17 +17,6 @@
 #include "round/SceneContract.h"
 
 namespace to {
-namespace {
-
-nlohmann::ordered_json RoundJson(const RoundLog::Round& r) {
-    return {{"score", r.score},         {"stack", r.stack},
-            {"jumps", r.jumps},         {"perfectJumps", r.perfectJumps},
-            {"credits", r.credits},     {"bestCombo", r.bestCombo},
-            {"continued", r.continued}, {"forcedAd", r.forcedAd}};
-}
-
-}  // namespace
-
 void TallOrderGame::RegisterComponents(ComponentRegistry& registry) {
     RegisterPlatformComponents(registry);
     RegisterRoundComponents(registry);
@@ -77,7 +66,7 @@ bool TallOrderGame::WantsToStop(const AppServices& s) const {
 
 void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
     nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const RoundLog::Round& r : log.Rounds()) rounds.push_back(RoundJson(r));
+    for (const RoundRecord& r : log.Rounds()) rounds.push_back(r.ToJson());
     report["rounds"] = std::move(rounds);
 
     // The round still in play when the run ended, if any: its values so far.
@@ -86,16 +75,7 @@ void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
         Game* game = services->scene->FindComponent<Game>();
         if (game && (game->CurrentGameState() == Game::GameState::game || game->RoundScore() > 0 ||
                      game->StackSize() > 0)) {
-            const auto& round = GameData::Statistics().Round();
-            RoundLog::Round r;
-            r.score = round.Score();
-            r.stack = round.Stack();
-            r.jumps = round.Jumps();
-            r.perfectJumps = round.PerfectJumps();
-            r.credits = round.Credits();
-            r.bestCombo = round.BestCombo();
-            r.continued = !game->allowRetry;
-            current = RoundJson(r);
+            current = RoundRecord::Of(GameData::Statistics().Round(), !game->allowRetry).ToJson();
         }
     }
     report["current"] = std::move(current);

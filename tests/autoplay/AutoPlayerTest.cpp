@@ -147,7 +147,7 @@ TEST(AutoPlayerTest, AtNoSkillItIsKnockedOffAndSkipsTheOfferOfASmallStack) {
     ASSERT_TRUE(p.loaded);
     ASSERT_TRUE(p.RunUntil([&] { return p.world.log.Count() >= 1; }, 60 * 120));
     EXPECT_TRUE(p.died);
-    const RoundLog::Round& r = p.world.log.Rounds().front();
+    const RoundRecord& r = p.world.log.Rounds().front();
     EXPECT_LT(r.stack, AutoPlayer::kContinueFromStack);
     EXPECT_FALSE(r.continued) << "a stack under 10 skips the continue";
     EXPECT_EQ(p.world.ads.Delivered(), 0);
