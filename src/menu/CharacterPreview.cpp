@@ -89,9 +89,9 @@ void CharacterPreview::Reveal() {
     revealTimer = 0.0f;
     revealing = true;
     revealPosition = GetTransform().LocalPosition();
-    Random* random = GetScene().Get<Random>();
-    revealXPhase = random ? random->Range(0.0f, 1.0f) : 0.0f;
-    revealYPhase = random ? random->Range(0.0f, 1.0f) : 0.0f;
+    Random& random = GetScene().Service<Random>();
+    revealXPhase = random.Range(0.0f, 1.0f);
+    revealYPhase = random.Range(0.0f, 1.0f);
     if (revealParticles) revealParticles->Play();
 }
 

@@ -29,7 +29,7 @@ void SetLabel(const Ref<Text>& label, const char* text) {
 }  // namespace
 
 void MenuController::OnCreate() {
-    adHandler = std::make_unique<AdHandler>(GetScene().Get<VideoAdService>());
+    adHandler = std::make_unique<AdHandler>(GetScene().Service<VideoAdService>());
     soundFxHandler = Object().GetComponent<SoundFxHandler>();
     if (retryTimerSlider) retryTimerSlider->SetMaxValue(retryTimer);
     if (debugRetry) ShowRetry();
@@ -192,7 +192,7 @@ void MenuController::Back() {
         pages->pageNum = 1;  // positional: 0 OPTIONS, 1 MAIN, 2 CHARACTER
         return;
     }
-    if (AndroidBridge* android = scene.Get<AndroidBridge>()) android->MoveTaskToBack();
+    scene.Service<AndroidBridge>().MoveTaskToBack();
 }
 
 void MenuController::AnimateHighScore() {
@@ -231,7 +231,7 @@ void MenuController::HideStore() {
 
 void MenuController::RateUs() {
     // The bridge builds the "market://details?id=" link from the package the build was made for.
-    if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->OpenStorePage();
+    GetScene().Service<AndroidBridge>().OpenStorePage();
 }
 
 void MenuController::NewAchievementAquired() {
