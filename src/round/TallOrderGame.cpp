@@ -9,6 +9,7 @@
 #include "menu/MenuComponents.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/core/Assert.h"
 #include "platform/core/ResidentMemory.h"
 #include "platform/scene/Scene.h"
 #include "play/PlayComponents.h"
@@ -35,6 +36,12 @@ bool TallOrderGame::CheckScene(const SceneAsset& asset, std::string* problem) co
 }
 
 void TallOrderGame::OnStart(AppServices& s) {
+    // The app hands every one of these over; the game has no use without them.
+    TO_ASSERT(s.options != nullptr);
+    TO_ASSERT(s.scene != nullptr);
+    TO_ASSERT(s.input != nullptr);
+    TO_ASSERT(s.store != nullptr);
+    TO_ASSERT(s.clock != nullptr);
     services = &s;
     // Player data is built before the first scene component can ask for it, on the real store.
     GameData::Configure(*s.store, *s.clock);
