@@ -6,7 +6,7 @@
 
 namespace to {
 
-AdHandler::AdHandler(VideoAdService& service) : appId(TALLORDER_GAME_ID), service(service) {
+AdHandler::AdHandler(VideoAdService& ads) : appId(TALLORDER_GAME_ID), service(ads) {
     service.Initialize(appId, true);
 }
 
