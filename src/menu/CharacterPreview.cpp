@@ -47,8 +47,7 @@ void CharacterPreview::OnFrame() {
     }
     t.SetLocalScale(originalScale * (touched ? a * kTouchedScale : a));
     if (outline) outline->GetTransform().SetLocalScale(glm::vec3(outlineScale));
-    const Input* input = scene.Get<Input>();
-    if (!input || !input->PrimaryHeld()) touched = false;
+    if (!scene.Service<Input>().PrimaryHeld()) touched = false;
 
     glm::vec3 p = t.LocalPosition();
     const float now = static_cast<float>(scene.Clock().RealTimeSinceStart());

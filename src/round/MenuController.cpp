@@ -173,8 +173,7 @@ void MenuController::UpdateHighScore(int32_t hs) {
 
 void MenuController::OnFrame() {
     AnimateHighScore();
-    const Input* input = GetScene().Get<Input>();
-    if (input && input->BackReleased()) Back();
+    if (GetScene().Service<Input>().BackReleased()) Back();
 }
 
 void MenuController::Back() {
