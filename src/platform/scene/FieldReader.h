@@ -36,9 +36,12 @@ class FieldReader final : public FieldVisitor {
 
     void Read(const Json& v, const FieldRef& field);
 
-    // One reader for each kind of field in FieldRef. A kind without one matches the deleted
-    // template instead (a template taking the exact type beats an overload that would need a
-    // conversion), so the check in Read, and the visit itself, fail to compile.
+    // One reader for each kind of field in FieldRef. How a missing one is caught at compile
+    // time: a kind with no overload of its own resolves to the deleted template below (a
+    // template taking the exact type beats an overload that would need a conversion), so
+    // ReadsKind<Kind>() is false for it (a call to a deleted function does not satisfy a
+    // requires-expression), ReadsEveryKind(FieldRef) folds that over every alternative, and
+    // the static_assert in Read names the problem. The visit in Read would not compile either.
     template <class F>
     void ReadField(const Json& v, const F& field) = delete;
     void ReadField(const Json& v, bool* out);
