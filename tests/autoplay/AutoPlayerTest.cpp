@@ -230,5 +230,16 @@ TEST(AutoPlayerTest, TheSameSeedGivesTheSameTapsAndAnotherSeedOthers) {
     EXPECT_NE(runs[0], runs[2]);
 }
 
+#ifndef NDEBUG
+
+TEST(LandingPredictorDeathTest, AskingAboutABoxOutsideItsTableAborts) {
+    LandingPredictor predictor;
+    predictor.Set({}, {LandingPredictor::Mover{}}, TestWorld::kDt);
+    EXPECT_EQ(predictor.FramesToArrival(0), 0) << "a box at rest has arrived";
+    EXPECT_DEATH(predictor.FramesToArrival(1), "wiring check failed: box < boxes.size\\(\\)");
+}
+
+#endif
+
 }  // namespace
 }  // namespace to
