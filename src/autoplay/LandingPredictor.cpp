@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Assert.h"
 #include "data/Tags.h"
 #include "platform/core/Curve.h"
 #include "platform/core/MathUtil.h"
@@ -59,6 +60,7 @@ void LandingPredictor::Set(const Jumper& j, std::vector<Mover> movers, float fra
 }
 
 int LandingPredictor::FramesToArrival(size_t box) const {
+    TO_ASSERT(box < boxes.size());
     const Mover& m = boxes[box];
     if (!m.moving) return 0;
     return std::max(0, static_cast<int>(std::ceil((m.journey - m.progress) / dt)));

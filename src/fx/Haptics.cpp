@@ -13,7 +13,7 @@ bool Haptics::Enabled() {
 
 void Haptics::Buzz(const Scene& scene, int milliseconds) {
     if (!Enabled()) return;
-    if (AndroidBridge* android = scene.Get<AndroidBridge>()) android->Vibrate(milliseconds);
+    scene.Service<AndroidBridge>().Vibrate(milliseconds);
 }
 
 }  // namespace to

@@ -47,8 +47,7 @@ void CharacterPreview::OnFrame() {
     }
     t.SetLocalScale(originalScale * (touched ? a * kTouchedScale : a));
     if (outline) outline->GetTransform().SetLocalScale(glm::vec3(outlineScale));
-    const Input* input = scene.Get<Input>();
-    if (!input || !input->PrimaryHeld()) touched = false;
+    if (!scene.Service<Input>().PrimaryHeld()) touched = false;
 
     glm::vec3 p = t.LocalPosition();
     const float now = static_cast<float>(scene.Clock().RealTimeSinceStart());
@@ -89,9 +88,9 @@ void CharacterPreview::Reveal() {
     revealTimer = 0.0f;
     revealing = true;
     revealPosition = GetTransform().LocalPosition();
-    Random* random = GetScene().Get<Random>();
-    revealXPhase = random ? random->Range(0.0f, 1.0f) : 0.0f;
-    revealYPhase = random ? random->Range(0.0f, 1.0f) : 0.0f;
+    Random& random = GetScene().Service<Random>();
+    revealXPhase = random.Range(0.0f, 1.0f);
+    revealYPhase = random.Range(0.0f, 1.0f);
     if (revealParticles) revealParticles->Play();
 }
 

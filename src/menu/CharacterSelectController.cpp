@@ -50,9 +50,8 @@ void CharacterSelectController::Scroll() {
         dragged = DragState::SLIDE;
         origo = at;
     } else {
-        const Input* input = GetScene().Get<Input>();
         // Any press stops the coasting.
-        if (input && input->PrimaryHeld()) {
+        if (GetScene().Service<Input>().PrimaryHeld()) {
             dragged = DragState::NONE;
             return;
         }

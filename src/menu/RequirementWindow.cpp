@@ -18,8 +18,7 @@ void RequirementWindow::OnCreate() {
 }
 
 void RequirementWindow::OnFrame() {
-    const Input* input = GetScene().Get<Input>();
-    if (input && input->PrimaryDown()) Object().SetActive(false);
+    if (GetScene().Service<Input>().PrimaryDown()) Object().SetActive(false);
 }
 
 void RequirementWindow::SetContent(int32_t i) {

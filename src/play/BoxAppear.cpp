@@ -16,8 +16,7 @@ void BoxAppear::OnStart() {
 }
 
 void BoxAppear::StartGame() {
-    Random* rng = GetScene().Get<Random>();
-    const bool fromBehind = rng ? rng->Range(0, 2) == 1 : false;
+    const bool fromBehind = GetScene().Service<Random>().Range(0, 2) == 1;
     startPos = fromBehind ? glm::vec3(0.0f, -0.65f, 15.0f) : glm::vec3(15.0f, -0.65f, 0.0f);
     Object().SetActive(true);
     GetTransform().SetPosition(startPos);

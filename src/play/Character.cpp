@@ -52,6 +52,20 @@ void Character::OnStart() {
     if (anims) anims->Play("StartPan");
 }
 
+TapRating Character::RateLanding(int combo) {
+    if (combo >= 5) return TapRating::Backflip;
+    if (combo == 4) return TapRating::Barrelroll;
+    if (combo == 3) return TapRating::Combo;
+    return TapRating::Plain;
+}
+
+BoxContact Character::ContactWith(float feetBefore, float feetNow, float boxCentre,
+                                  float boxHalfHeight) {
+    if (feetBefore > boxCentre + boxHalfHeight) return BoxContact::Landed;
+    if (feetNow <= boxCentre) return BoxContact::Knocked;
+    return BoxContact::Passing;
+}
+
 void Character::StartGame() {
     if (anims) anims->Play("Idle");
     Jump();
@@ -64,12 +78,19 @@ void Character::Jump() {
     jumpStart = GetTransform().Position().y;
     isJumping = true;
     if (anims) {
-        if (comboPoints >= 5)
-            anims->Play("Backflip");
-        else if (comboPoints == 4)
-            anims->Play("Barrelroll");
-        else if (comboPoints == 3)
-            anims->Play("Combo");
+        switch (RateLanding(comboPoints)) {
+            case TapRating::Backflip:
+                anims->Play("Backflip");
+                break;
+            case TapRating::Barrelroll:
+                anims->Play("Barrelroll");
+                break;
+            case TapRating::Combo:
+                anims->Play("Combo");
+                break;
+            case TapRating::Plain:
+                break;
+        }
     }
     sounds.Play(SoundEffect::Jump);
 }
@@ -123,8 +144,9 @@ void Character::TestBoxes() {
         SceneObject& boxObject = collider->Object();
         BoxCollider* own = boxObject.GetComponent<BoxCollider>();
         const float h = 0.5f * (own ? own->Size().y : collider->Size().y);
-        const float top = boxObject.GetTransform().Position().y + h;
-        if (lastPosition.y > top) {
+        const BoxContact contact =
+            ContactWith(lastPosition.y, t.Position().y, boxObject.GetTransform().Position().y, h);
+        if (contact == BoxContact::Landed) {
             if (Box* box = boxObject.GetComponent<Box>()) box->Stack();
             t.SetPosition({t.Position().x, boxObject.GetTransform().Position().y + h, 0.0f});
             isJumping = false;
@@ -132,7 +154,7 @@ void Character::TestBoxes() {
             sounds.Play(perfect ? SoundEffect::Land : SoundEffect::LandNoCombo);
             if (perfect) Haptics::Buzz(scene, Haptics::kPerfectMs);
             CollectCoins(boxObject);
-        } else if (t.Position().y <= boxObject.GetTransform().Position().y) {
+        } else if (contact == BoxContact::Knocked) {
             Die(boxObject.GetTransform().Position());
             // One knock is enough: a second box in the same frame must not push the character
             // again, play the death sound twice or stop the spawner twice.

@@ -14,6 +14,14 @@ namespace to {
 class Animator;
 class Game;
 
+// How well the landings so far went, as the combo they reached; the next jump shows it off.
+enum class TapRating { Plain, Combo, Barrelroll, Backflip };
+
+// What a box meeting the character in a frame does: it is landed on when the feet were above its
+// top a frame ago, it knocks the character off when it arrives at or above the feet, and otherwise
+// it is still on its way and leaves the character alone.
+enum class BoxContact { Passing, Landed, Knocked };
+
 class Character final : public Component {
     TO_COMPONENT(Character)
   public:
@@ -53,6 +61,13 @@ class Character final : public Component {
     void Reset(const glm::vec3& pos);
     void combo(int c) { comboPoints = c; }
     void ReadyToStack() {}
+
+    // The rating of a landing that brought the combo to `combo`.
+    static TapRating RateLanding(int combo);
+    // feetBefore: the feet's height at the end of the last frame; feetNow: this frame;
+    // boxCentre, boxHalfHeight: the box's centre height and half its height.
+    static BoxContact ContactWith(float feetBefore, float feetNow, float boxCentre,
+                                  float boxHalfHeight);
 
   private:
     void TestBoxes();

@@ -106,8 +106,7 @@ float Spawner::CoinChance(int stackSize) {
 }
 
 Random& Spawner::Rng() {
-    if (Random* r = GetScene().Get<Random>()) return *r;
-    return fallbackRandom;
+    return GetScene().Service<Random>();
 }
 
 Routine Spawner::Spawn() {

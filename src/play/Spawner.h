@@ -79,7 +79,6 @@ class Spawner final : public Component {
     void Launch(float journey);
 
     // Only used when the scene provides no random source of its own.
-    Random fallbackRandom{0};
 };
 
 }  // namespace to

@@ -6,12 +6,12 @@
 
 namespace to {
 
-AdHandler::AdHandler(VideoAdService* service) : appId(TALLORDER_GAME_ID), service(service) {
-    if (service) service->Initialize(appId, true);
+AdHandler::AdHandler(VideoAdService& ads) : appId(TALLORDER_GAME_ID), service(ads) {
+    service.Initialize(appId, true);
 }
 
 bool AdHandler::CanShowAd() const {
-    return service && service->IsInitialized() && service->IsSupported() && service->IsReady();
+    return service.IsInitialized() && service.IsSupported() && service.IsReady();
 }
 
 void AdHandler::ShowForcedAd(Callback callback) {
@@ -23,14 +23,13 @@ void AdHandler::ShowRewardedAd(Callback callback) {
 }
 
 void AdHandler::Show(const char* placement, Callback callback) {
-    if (!service) return;
     // The result callback owns its own copy and nothing of this handler: the scene that asked
     // may have been reloaded by the time the service answers.
     VideoAdService::ShowOptions options;
     options.resultCallback = [cb = std::move(callback)](VideoAdService::ShowResult result) {
         HandleShowResult(result, cb);
     };
-    service->Show(placement, std::move(options));
+    service.Show(placement, std::move(options));
 }
 
 void AdHandler::HandleShowResult(VideoAdService::ShowResult result, const Callback& callback) {

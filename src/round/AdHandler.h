@@ -14,8 +14,8 @@ class AdHandler {
     using Callback = std::function<void(bool finished)>;
 
     // Asks the service to initialise in test mode; repeated on every scene load, which the
-    // service accepts. A null service means no videos at all.
-    explicit AdHandler(VideoAdService* service);
+    // service accepts. The scene's stand-in service offers no videos at all.
+    explicit AdHandler(VideoAdService& service);
 
     // Initialised, supported and ready for the default placement, asked in that order.
     bool CanShowAd() const;
@@ -31,7 +31,7 @@ class AdHandler {
     static void HandleShowResult(VideoAdService::ShowResult result, const Callback& callback);
 
     std::string appId;
-    VideoAdService* service;
+    VideoAdService& service;
 };
 
 }  // namespace to

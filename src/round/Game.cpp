@@ -121,9 +121,7 @@ void Game::ResetGame() {
     if (GetScene().ReloadPending()) return;
     SetShown(GameCanvas, false);
     const GameStatistics::RoundData& closing = GameData::Statistics().Round();
-    RoundLog::Round entry{
-        closing.Score(),   closing.Stack(),     closing.Jumps(), closing.PerfectJumps(),
-        closing.Credits(), closing.BestCombo(), !allowRetry,     false};
+    RoundRecord entry = RoundRecord::Of(closing, !allowRetry);
     GameData::Statistics().EndRound();
     entry.forcedAd = GameData::SessionData().ShowForcedAd(!allowRetry);
     if (entry.forcedAd && Menu) Menu->ForceAd();

@@ -30,7 +30,7 @@ void SetLabel(const Ref<Text>& label, const char* text) {
 }  // namespace
 
 void MenuController::OnCreate() {
-    adHandler = std::make_unique<AdHandler>(GetScene().Get<VideoAdService>());
+    adHandler = std::make_unique<AdHandler>(GetScene().Service<VideoAdService>());
     if (retryTimerSlider) retryTimerSlider->SetMaxValue(retryTimer);
     if (debugRetry) ShowRetry();
     HideRetry();
@@ -172,8 +172,7 @@ void MenuController::UpdateHighScore(int32_t hs) {
 
 void MenuController::OnFrame() {
     AnimateHighScore();
-    const Input* input = GetScene().Get<Input>();
-    if (input && input->BackReleased()) Back();
+    if (GetScene().Service<Input>().BackReleased()) Back();
 }
 
 void MenuController::Back() {
@@ -191,7 +190,7 @@ void MenuController::Back() {
         pages->pageNum = 1;  // positional: 0 OPTIONS, 1 MAIN, 2 CHARACTER
         return;
     }
-    if (AndroidBridge* android = scene.Get<AndroidBridge>()) android->MoveTaskToBack();
+    scene.Service<AndroidBridge>().MoveTaskToBack();
 }
 
 void MenuController::AnimateHighScore() {
@@ -229,7 +228,7 @@ void MenuController::HideStore() {
 
 void MenuController::RateUs() {
     // The bridge builds the "market://details?id=" link from the package the build was made for.
-    if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->OpenStorePage();
+    GetScene().Service<AndroidBridge>().OpenStorePage();
 }
 
 void MenuController::NewAchievementAquired() {
@@ -244,7 +243,7 @@ void MenuController::NewPurchase() {
     if (!sounds.On()) return;
     // The sound was once drawn from a list; the draw stays so that a seeded run deals the
     // boxes it always dealt after a purchase.
-    if (Random* random = GetScene().Get<Random>()) random->Range(0, 1);
+    GetScene().Service<Random>().Range(0, 1);
     sounds.Play(SoundEffect::Purchase);
 }
 

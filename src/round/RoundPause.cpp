@@ -57,19 +57,18 @@ void RoundPause::Show(const Ref<SceneObject>& object, bool shown) {
 }
 
 void RoundPause::OnFrame() {
-    if (const Input* input = GetScene().Get<Input>()) {
-        const bool away = input->FocusLost() || !input->Focused();
-        if (away && InRound()) {
-            Pause();
-        } else if (!InRound() && !Holding()) {
-            MusicHandler* music = Music();
-            if (away && !musicHeldForFocus && music) {
-                music->SetHeld(true);
-                musicHeldForFocus = true;
-            } else if (input->Focused() && musicHeldForFocus) {
-                if (music) music->SetHeld(false);
-                musicHeldForFocus = false;
-            }
+    const Input& input = GetScene().Service<Input>();
+    const bool away = input.FocusLost() || !input.Focused();
+    if (away && InRound()) {
+        Pause();
+    } else if (!InRound() && !Holding()) {
+        MusicHandler* music = Music();
+        if (away && !musicHeldForFocus && music) {
+            music->SetHeld(true);
+            musicHeldForFocus = true;
+        } else if (input.Focused() && musicHeldForFocus) {
+            if (music) music->SetHeld(false);
+            musicHeldForFocus = false;
         }
     }
     ShowPauseButton();

@@ -6,7 +6,7 @@
 namespace to {
 
 void ScreenSleep::OnStart() {
-    if (AndroidBridge* android = GetScene().Get<AndroidBridge>()) android->KeepScreenAwake();
+    GetScene().Service<AndroidBridge>().KeepScreenAwake();
 }
 
 }  // namespace to

@@ -9,6 +9,7 @@
 #include "menu/MenuComponents.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/core/Assert.h"
 #include "platform/core/ResidentMemory.h"
 #include "platform/scene/Scene.h"
 #include "play/PlayComponents.h"
@@ -17,17 +18,6 @@
 #include "round/SceneContract.h"
 
 namespace to {
-namespace {
-
-nlohmann::ordered_json RoundJson(const RoundLog::Round& r) {
-    return {{"score", r.score},         {"stack", r.stack},
-            {"jumps", r.jumps},         {"perfectJumps", r.perfectJumps},
-            {"credits", r.credits},     {"bestCombo", r.bestCombo},
-            {"continued", r.continued}, {"forcedAd", r.forcedAd}};
-}
-
-}  // namespace
-
 void TallOrderGame::RegisterComponents(ComponentRegistry& registry) {
     RegisterPlatformComponents(registry);
     RegisterRoundComponents(registry);
@@ -46,6 +36,12 @@ bool TallOrderGame::CheckScene(const SceneAsset& asset, std::string* problem) co
 }
 
 void TallOrderGame::OnStart(AppServices& s) {
+    // The app hands every one of these over; the game has no use without them.
+    TO_ASSERT(s.options != nullptr);
+    TO_ASSERT(s.scene != nullptr);
+    TO_ASSERT(s.input != nullptr);
+    TO_ASSERT(s.store != nullptr);
+    TO_ASSERT(s.clock != nullptr);
     services = &s;
     // Player data is built before the first scene component can ask for it, on the real store.
     GameData::Configure(*s.store, *s.clock);
@@ -77,7 +73,7 @@ bool TallOrderGame::WantsToStop(const AppServices& s) const {
 
 void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
     nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const RoundLog::Round& r : log.Rounds()) rounds.push_back(RoundJson(r));
+    for (const RoundRecord& r : log.Rounds()) rounds.push_back(r.ToJson());
     report["rounds"] = std::move(rounds);
 
     // The round still in play when the run ended, if any: its values so far.
@@ -86,16 +82,7 @@ void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
         Game* game = services->scene->FindComponent<Game>();
         if (game && (game->CurrentGameState() == Game::GameState::game || game->RoundScore() > 0 ||
                      game->StackSize() > 0)) {
-            const auto& round = GameData::Statistics().Round();
-            RoundLog::Round r;
-            r.score = round.Score();
-            r.stack = round.Stack();
-            r.jumps = round.Jumps();
-            r.perfectJumps = round.PerfectJumps();
-            r.credits = round.Credits();
-            r.bestCombo = round.BestCombo();
-            r.continued = !game->allowRetry;
-            current = RoundJson(r);
+            current = RoundRecord::Of(GameData::Statistics().Round(), !game->allowRetry).ToJson();
         }
     }
     report["current"] = std::move(current);

@@ -147,7 +147,7 @@ TEST(AutoPlayerTest, AtNoSkillItIsKnockedOffAndSkipsTheOfferOfASmallStack) {
     ASSERT_TRUE(p.loaded);
     ASSERT_TRUE(p.RunUntil([&] { return p.world.log.Count() >= 1; }, 60 * 120));
     EXPECT_TRUE(p.died);
-    const RoundLog::Round& r = p.world.log.Rounds().front();
+    const RoundRecord& r = p.world.log.Rounds().front();
     EXPECT_LT(r.stack, AutoPlayer::kContinueFromStack);
     EXPECT_FALSE(r.continued) << "a stack under 10 skips the continue";
     EXPECT_EQ(p.world.ads.Delivered(), 0);
@@ -229,6 +229,17 @@ TEST(AutoPlayerTest, TheSameSeedGivesTheSameTapsAndAnotherSeedOthers) {
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_NE(runs[0], runs[2]);
 }
+
+#ifndef NDEBUG
+
+TEST(LandingPredictorDeathTest, AskingAboutABoxOutsideItsTableAborts) {
+    LandingPredictor predictor;
+    predictor.Set({}, {LandingPredictor::Mover{}}, TestWorld::kDt);
+    EXPECT_EQ(predictor.FramesToArrival(0), 0) << "a box at rest has arrived";
+    EXPECT_DEATH(predictor.FramesToArrival(1), "wiring check failed: box < boxes.size\\(\\)");
+}
+
+#endif
 
 }  // namespace
 }  // namespace to

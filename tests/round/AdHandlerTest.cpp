@@ -20,8 +20,8 @@ using Calls = std::vector<std::string>;
 
 TEST(AdHandlerTest, InitialisesInTestModeWithTheBuildsGameId) {
     ScriptedAdService ads;
-    AdHandler first(&ads);
-    AdHandler second(&ads);  // every scene load makes a new one
+    AdHandler first(ads);
+    AdHandler second(ads);  // every scene load makes a new one
     EXPECT_EQ(first.AppId(), TALLORDER_GAME_ID);
     EXPECT_EQ(ads.Calls(), (Calls{std::string("Initialize(") + TALLORDER_GAME_ID + ", test)",
                                   std::string("Initialize(") + TALLORDER_GAME_ID + ", test)"}));
@@ -40,7 +40,7 @@ TEST(AdHandlerTest, CanShowAdAsksInOrderAndStopsAtTheFirstNo) {
     };
     for (const Case& c : cases) {
         ScriptedAdService ads;
-        AdHandler handler(&ads);
+        AdHandler handler(ads);
         ads.SetInitialized(c.initialized);
         ads.SetSupported(c.supported);
         ads.SetReady(c.ready);
@@ -48,7 +48,9 @@ TEST(AdHandlerTest, CanShowAdAsksInOrderAndStopsAtTheFirstNo) {
         EXPECT_EQ(handler.CanShowAd(), c.expected);
         EXPECT_EQ(ads.Calls(), c.calls);
     }
-    AdHandler none(nullptr);
+    // The stand-in of a scene without a service never offers a video.
+    std::unique_ptr<VideoAdService> nothing = VideoAdService::MakeNull();
+    AdHandler none(*nothing);
     EXPECT_FALSE(none.CanShowAd());
 }
 
@@ -70,7 +72,7 @@ TEST(AdHandlerTest, EachShowUsesItsPlacementAndMapsTheResult) {
         ScriptedAdService ads;
         ads.SetInitialized(true);
         ads.SetReady(true);
-        AdHandler handler(&ads);
+        AdHandler handler(ads);
         std::vector<bool> got;
         auto callback = [&got](bool finished) { got.push_back(finished); };
         if (c.rewarded)
@@ -92,7 +94,7 @@ TEST(AdHandlerTest, AResultAfterTheHandlerIsGoneStillReachesItsCallback) {
     ads.SetReady(true);
     std::optional<bool> got;
     {
-        auto handler = std::make_unique<AdHandler>(&ads);
+        auto handler = std::make_unique<AdHandler>(ads);
         handler->ShowRewardedAd([&got](bool finished) { got = finished; });
     }
     ads.Answer(Result::Finished);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class VideoAdService {
     };
 
     virtual ~VideoAdService() = default;
+    // The stand-in for a scene that has none (Scene::Service); says so once in the log.
+    static std::unique_ptr<VideoAdService> MakeNull();
 
     // Asks the service to get ready for this game. A repeated request for the same game is
     // accepted and changes nothing.

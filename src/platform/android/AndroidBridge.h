@@ -2,6 +2,7 @@
 // have stand-ins, so game code calls them the same way everywhere.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace to {
@@ -9,6 +10,8 @@ namespace to {
 class AndroidBridge {
   public:
     virtual ~AndroidBridge() = default;
+    // The stand-in for a scene that has none (Scene::Service); says so once in the log.
+    static std::unique_ptr<AndroidBridge> MakeNull();
     // Sends the app to the background without quitting it (the back key).
     virtual void MoveTaskToBack() = 0;
     // Opens the game's own page in the store (StorePageLink()).

@@ -21,6 +21,9 @@ class AudioDevice {
     using VoiceId = uint64_t;
 
     virtual ~AudioDevice() = default;
+    // The stand-in for a scene that has none (Scene::Service): silent clips, nothing plays; says
+    // so once in the log.
+    static std::unique_ptr<AudioDevice> MakeNull();
 
     // Resource paths are relative to this folder ("Sounds/jump5" is <root>/Sounds/jump5.wav).
     virtual void SetAssetRoot(std::string root) = 0;

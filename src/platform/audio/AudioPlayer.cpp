@@ -16,8 +16,9 @@ void AudioPlayer::Fields(FieldVisitor& f) {
 }
 
 void AudioPlayer::OnCreate() {
-    device = GetScene().Get<AudioDevice>();
-    if (device) id = device->AddPlayer(Object().Name());
+    // The device is never missing while the player lives; it is let go in OnDestroy.
+    device = &GetScene().Service<AudioDevice>();
+    id = device->AddPlayer(Object().Name());
     if (!clip.empty()) loaded = LoadSoundClip(GetScene(), clip);
 }
 

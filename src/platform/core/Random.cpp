@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace to {
 namespace {
 
@@ -10,6 +12,11 @@ constexpr uint64_t kMultiplier = 6364136223846793005ull;
 constexpr uint64_t kIncrement = (54ull << 1) | 1ull;
 
 }  // namespace
+
+std::unique_ptr<Random> Random::MakeNull() {
+    LogWarning("no random source: one of seed 0 stands in");
+    return std::make_unique<Random>(0);
+}
 
 void Random::Seed(uint64_t seed) {
     state = 0;

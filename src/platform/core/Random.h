@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace to {
 
@@ -13,6 +14,8 @@ class Random {
     static constexpr uint32_t kUnitSteps = 1u << 24;
 
     explicit Random(uint64_t seed) { Seed(seed); }
+    // The stand-in for a scene that has no source (Scene::Service): seed 0, said once in the log.
+    static std::unique_ptr<Random> MakeNull();
     void Seed(uint64_t seed);
 
     // Uniform in [min, max], both ends included; the ends may be given in either order.

@@ -1,6 +1,13 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Log.h"
+
 namespace to {
+
+std::unique_ptr<Input> Input::MakeNull() {
+    LogWarning("no input source: nothing is ever pressed");
+    return std::make_unique<Input>();
+}
 
 void Input::BeginFrame() {
     anyPressBegan = false;

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace to {
 
 class Input {
   public:
+    // The stand-in for a scene that has no source (Scene::Service): nothing is ever pressed and
+    // the pointer is away; says so once in the log.
+    static std::unique_ptr<Input> MakeNull();
+
     // --- read by the game ---
     // Some key, button or touch went down in this frame.
     bool AnyPressBegan() const { return anyPressBegan; }

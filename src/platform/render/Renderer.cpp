@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Overloaded.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshData.h"
@@ -283,22 +284,22 @@ void Renderer::DrawWorld(const Camera& camera) {
     for (MeshRenderer* m : meshList) {
         if (!m->Enabled() || InCanvas(m->Object())) continue;
         if (m->GetMaterial().MainColor().a < 0.999f) {
-            blendedList.push_back({depthOf(m->Object()), 0, m});
+            blendedList.push_back({depthOf(m->Object()), BlendedItem(m)});
             continue;
         }
         DrawMesh(*m, viewProjection);
     }
     for (SpriteRenderer* sp : spriteList)
         if (sp->Enabled() && !InCanvas(sp->Object()))
-            blendedList.push_back({depthOf(sp->Object()), 1, sp});
+            blendedList.push_back({depthOf(sp->Object()), BlendedItem(sp)});
     for (ParticleEffect* p : particleList)
         if (p->Enabled() && p->AliveCount() > 0 && !InCanvas(p->Object()))
-            blendedList.push_back({depthOf(p->Object()), 2, p});
+            blendedList.push_back({depthOf(p->Object()), BlendedItem(p)});
     // Labels and panels in the world are mostly antialiased glyphs: blended, sorted with the
     // other see-through things by their canvas's centre.
     for (Canvas* c : canvasList)
         if (c->InWorld() && !InsideWorldCanvas(*c))
-            blendedList.push_back({depthOf(c->Object()), 3, c});
+            blendedList.push_back({depthOf(c->Object()), BlendedItem(c)});
 
     // Far to near (view z grows towards the camera).
     std::sort(blendedList.begin(), blendedList.end(),
@@ -306,18 +307,20 @@ void Renderer::DrawWorld(const Camera& camera) {
     glDepthMask(GL_FALSE);
     batch.Begin(viewProjection);
     for (const Blended& b : blendedList) {
-        if (b.kind == 0) {
-            batch.Flush();
-            DrawMesh(*static_cast<const MeshRenderer*>(b.item), viewProjection);
-        } else if (b.kind == 3) {
-            DrawWorldCanvas(*static_cast<Canvas*>(const_cast<void*>(b.item)), viewProjection);
-        } else {
-            glDisable(GL_CULL_FACE);
-            if (b.kind == 1)
-                DrawSprite(*static_cast<const SpriteRenderer*>(b.item));
-            else
-                DrawParticles(*static_cast<const ParticleEffect*>(b.item));
-        }
+        std::visit(Overloaded{[&](const MeshRenderer* m) {
+                                  batch.Flush();
+                                  DrawMesh(*m, viewProjection);
+                              },
+                              [&](Canvas* c) { DrawWorldCanvas(*c, viewProjection); },
+                              [&](const SpriteRenderer* sp) {
+                                  glDisable(GL_CULL_FACE);
+                                  DrawSprite(*sp);
+                              },
+                              [&](const ParticleEffect* p) {
+                                  glDisable(GL_CULL_FACE);
+                                  DrawParticles(*p);
+                              }},
+                   b.item);
     }
     batch.Flush();
     glDepthMask(GL_TRUE);

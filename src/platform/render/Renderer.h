@@ -13,6 +13,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/core/OverlayPainter.h"
@@ -87,10 +88,13 @@ class Renderer final : public OverlayPainter {
         GLsizei count = 0;
         glm::vec3 min{0.0f}, max{0.0f};  // bounds of its vertices
     };
+    // A world canvas is drawn through the interface path, which lays its elements out as it
+    // goes, so it is the one kind held non-const.
+    using BlendedItem =
+        std::variant<const MeshRenderer*, const SpriteRenderer*, const ParticleEffect*, Canvas*>;
     struct Blended {
         float depth;
-        int kind;  // 0 mesh, 1 sprite, 2 particles, 3 world canvas
-        const void* item;
+        BlendedItem item;
     };
     struct Lighting {
         glm::vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels

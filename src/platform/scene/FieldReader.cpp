@@ -95,158 +95,200 @@ Component* FieldReader::ResolveComponent(const Json& v) {
 }
 
 void FieldReader::Read(const Json& v, const FieldRef& field) {
-    std::visit(
-        [&](auto&& f) {
-            using F = std::decay_t<decltype(f)>;
-            size_t n = 0;
-            if constexpr (std::is_same_v<F, bool*>) {
-                if (!v.is_boolean()) return (void)Fail("expected true or false");
-                *f = v.get<bool>();
-            } else if constexpr (std::is_same_v<F, int*>) {
-                if (!v.is_number_integer()) return (void)Fail("expected an integer");
-                long long x = v.get<long long>();
-                if (x < INT32_MIN || x > INT32_MAX) return (void)Fail("integer out of range");
-                *f = static_cast<int>(x);
-            } else if constexpr (std::is_same_v<F, float*>) {
-                if (!v.is_number() || !std::isfinite(v.get<double>()))
-                    return (void)Fail("expected a number");
-                *f = static_cast<float>(v.get<double>());
-            } else if constexpr (std::is_same_v<F, std::string*>) {
-                if (!v.is_string()) return (void)Fail("expected a text");
-                *f = v.get<std::string>();
-            } else if constexpr (std::is_same_v<F, glm::vec2*> || std::is_same_v<F, glm::vec3*> ||
-                                 std::is_same_v<F, glm::vec4*>) {
-                constexpr size_t dims = sizeof(*f) / sizeof(float);
-                float tmp[4] = {};
-                if (!ReadFloats(v, tmp, dims, dims, n))
-                    return (void)Fail("expected " + std::to_string(dims) + " numbers");
-                for (size_t i = 0; i < dims; ++i) (*f)[static_cast<int>(i)] = tmp[i];
-            } else if constexpr (std::is_same_v<F, glm::quat*>) {
-                float tmp[3] = {};
-                if (!ReadFloats(v, tmp, 3, 3, n))
-                    return (void)Fail("expected 3 Euler angles in degrees");
-                *f = EulerDegrees(glm::vec3(tmp[0], tmp[1], tmp[2]));
-            } else if constexpr (std::is_same_v<F, Color*>) {
-                float tmp[4] = {0, 0, 0, 1};
-                if (!ReadFloats(v, tmp, 3, 4, n))
-                    return (void)Fail("expected a colour [r, g, b, a]");
-                *f = Color{tmp[0], tmp[1], tmp[2], tmp[3]};
-            } else if constexpr (std::is_same_v<F, std::vector<Color>*>) {
-                if (!v.is_array()) return (void)Fail("expected a list of colours");
-                f->clear();
-                for (const Json& e : v) {
-                    float tmp[4] = {0, 0, 0, 1};
-                    if (!ReadFloats(e, tmp, 3, 4, n))
-                        return (void)Fail("expected a colour [r, g, b, a]");
-                    f->push_back(Color{tmp[0], tmp[1], tmp[2], tmp[3]});
-                }
-            } else if constexpr (std::is_same_v<F, Curve*>) {
-                const Json* keys = &v;
-                if (v.is_object()) {
-                    auto k = v.find("keys");
-                    if (k == v.end() || v.size() != 1)
-                        return (void)Fail("expected {\"keys\": [...]}");
-                    keys = &*k;
-                }
-                if (!keys->is_array())
-                    return (void)Fail("expected a curve {\"keys\": [[t, v], ...]}");
-                Curve c;
-                for (const Json& key : *keys) {
-                    float tmp[4] = {};
-                    if (!ReadFloats(key, tmp, 2, 4, n) || n == 3)
-                        return (void)Fail("a curve key is [t, v] or [t, v, inTangent, outTangent]");
-                    if (n == 2)
-                        c.AddKey(tmp[0], tmp[1]);
-                    else
-                        c.AddKey(tmp[0], tmp[1], tmp[2], tmp[3]);
-                }
-                *f = std::move(c);
-            } else if constexpr (std::is_same_v<F, std::vector<float>*>) {
-                if (!v.is_array()) return (void)Fail("expected a list of numbers");
-                f->clear();
-                for (const Json& e : v) {
-                    if (!e.is_number()) return (void)Fail("expected a list of numbers");
-                    f->push_back(static_cast<float>(e.get<double>()));
-                }
-            } else if constexpr (std::is_same_v<F, std::vector<std::string>*>) {
-                if (!v.is_array()) return (void)Fail("expected a list of texts");
-                f->clear();
-                for (const Json& e : v) {
-                    if (!e.is_string()) return (void)Fail("expected a list of texts");
-                    f->push_back(e.get<std::string>());
-                }
-            } else if constexpr (std::is_same_v<F, Ref<SceneObject>*>) {
-                if (v.is_null()) return f->Reset();
-                if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0)
-                    return (void)Fail("expected an object reference \"@/path\"");
-                std::string type;
-                SceneObject* o = ResolveObject(v.get<std::string>(), type);
-                if (o && !type.empty()) return (void)Fail("an object reference names no component");
-                *f = Ref<SceneObject>(o);
-            } else if constexpr (std::is_same_v<F, std::vector<Ref<SceneObject>>*>) {
-                if (!v.is_array()) return (void)Fail("expected a list of object references");
-                f->clear();
-                for (const Json& e : v) {
-                    std::string type;
-                    if (!e.is_string() || e.get<std::string>().rfind('@', 0) != 0)
-                        return (void)Fail("expected a list of object references");
-                    SceneObject* o = ResolveObject(e.get<std::string>(), type);
-                    if (!o) return;
-                    f->push_back(Ref<SceneObject>(o));
-                }
-            } else if constexpr (std::is_same_v<F, ComponentRefField>) {
-                if (v.is_null()) return (void)f.assign(f.ref, nullptr);
-                Component* c = ResolveComponent(v);
-                if (c && !f.assign(f.ref, c))
-                    Fail("reference \"" + v.get<std::string>() + "\" is of the wrong type");
-            } else if constexpr (std::is_same_v<F, ComponentListField>) {
-                if (!v.is_array()) return (void)Fail("expected a list of component references");
-                f.clear(f.list);
-                for (const Json& e : v) {
-                    Component* c = ResolveComponent(e);
-                    if (!c) return;
-                    if (!f.append(f.list, c))
-                        return (void)Fail("reference \"" + e.get<std::string>() +
-                                          "\" is of the wrong type");
-                }
-            } else if constexpr (std::is_same_v<F, TemplateRef*> ||
-                                 std::is_same_v<F, std::vector<TemplateRef>*>) {
-                auto one = [&](const Json& e, TemplateRef& out) {
-                    if (!e.is_string() || e.get<std::string>().rfind('$', 0) != 0)
-                        return Fail("expected a template \"$Name\"");
-                    out = asset.Template(e.get<std::string>().substr(1));
-                    if (!out) return Fail("unknown template \"" + e.get<std::string>() + "\"");
-                    return true;
-                };
-                if constexpr (std::is_same_v<F, TemplateRef*>) {
-                    if (v.is_null()) return (void)(*f = TemplateRef());
-                    one(v, *f);
-                } else {
-                    if (!v.is_array()) return (void)Fail("expected a list of templates");
-                    f->clear();
-                    for (const Json& e : v) {
-                        TemplateRef t;
-                        if (!one(e, t)) return;
-                        f->push_back(t);
-                    }
-                }
-            } else if constexpr (std::is_same_v<F, EnumField>) {
-                if (v.is_number_integer()) {
-                    long long x = v.get<long long>();
-                    if (x < 0 || x >= static_cast<long long>(f.names.size()))
-                        return (void)Fail("enumeration value out of range");
-                    return f.set(f.value, static_cast<int>(x));
-                }
-                if (v.is_string())
-                    for (size_t i = 0; i < f.names.size(); ++i)
-                        if (v.get<std::string>() == f.names[i])
-                            return f.set(f.value, static_cast<int>(i));
-                std::string names;
-                for (const char* nm : f.names) names += std::string(names.empty() ? "" : ", ") + nm;
-                Fail("expected one of " + names);
-            }
-        },
-        field);
+    // Adding a kind to FieldRef without a ReadField for it stops the build here, rather than
+    // leaving its values unread.
+    static_assert(ReadsEveryKind(std::type_identity<FieldRef>{}),
+                  "every kind of field in FieldRef needs a FieldReader::ReadField overload");
+    std::visit([&](const auto& f) { ReadField(v, f); }, field);
+}
+
+void FieldReader::ReadField(const Json& v, bool* out) {
+    if (!v.is_boolean()) return (void)Fail("expected true or false");
+    *out = v.get<bool>();
+}
+
+void FieldReader::ReadField(const Json& v, int* out) {
+    if (!v.is_number_integer()) return (void)Fail("expected an integer");
+    long long x = v.get<long long>();
+    if (x < INT32_MIN || x > INT32_MAX) return (void)Fail("integer out of range");
+    *out = static_cast<int>(x);
+}
+
+void FieldReader::ReadField(const Json& v, float* out) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) return (void)Fail("expected a number");
+    *out = static_cast<float>(v.get<double>());
+}
+
+void FieldReader::ReadField(const Json& v, std::string* out) {
+    if (!v.is_string()) return (void)Fail("expected a text");
+    *out = v.get<std::string>();
+}
+
+template <glm::length_t N>
+void FieldReader::ReadVector(const Json& v, glm::vec<N, float>* out) {
+    constexpr size_t dims = static_cast<size_t>(N);
+    float tmp[4] = {};
+    size_t n = 0;
+    if (!ReadFloats(v, tmp, dims, dims, n))
+        return (void)Fail("expected " + std::to_string(dims) + " numbers");
+    for (glm::length_t i = 0; i < N; ++i) (*out)[i] = tmp[i];
+}
+
+void FieldReader::ReadField(const Json& v, glm::vec2* out) {
+    ReadVector(v, out);
+}
+
+void FieldReader::ReadField(const Json& v, glm::vec3* out) {
+    ReadVector(v, out);
+}
+
+void FieldReader::ReadField(const Json& v, glm::vec4* out) {
+    ReadVector(v, out);
+}
+
+void FieldReader::ReadField(const Json& v, glm::quat* out) {
+    float tmp[3] = {};
+    size_t n = 0;
+    if (!ReadFloats(v, tmp, 3, 3, n)) return (void)Fail("expected 3 Euler angles in degrees");
+    *out = EulerDegrees(glm::vec3(tmp[0], tmp[1], tmp[2]));
+}
+
+void FieldReader::ReadField(const Json& v, Color* out) {
+    float tmp[4] = {0, 0, 0, 1};
+    size_t n = 0;
+    if (!ReadFloats(v, tmp, 3, 4, n)) return (void)Fail("expected a colour [r, g, b, a]");
+    *out = Color{tmp[0], tmp[1], tmp[2], tmp[3]};
+}
+
+void FieldReader::ReadField(const Json& v, std::vector<Color>* out) {
+    if (!v.is_array()) return (void)Fail("expected a list of colours");
+    out->clear();
+    for (const Json& e : v) {
+        float tmp[4] = {0, 0, 0, 1};
+        size_t n = 0;
+        if (!ReadFloats(e, tmp, 3, 4, n)) return (void)Fail("expected a colour [r, g, b, a]");
+        out->push_back(Color{tmp[0], tmp[1], tmp[2], tmp[3]});
+    }
+}
+
+void FieldReader::ReadField(const Json& v, Curve* out) {
+    const Json* keys = &v;
+    if (v.is_object()) {
+        auto k = v.find("keys");
+        if (k == v.end() || v.size() != 1) return (void)Fail("expected {\"keys\": [...]}");
+        keys = &*k;
+    }
+    if (!keys->is_array()) return (void)Fail("expected a curve {\"keys\": [[t, v], ...]}");
+    Curve c;
+    for (const Json& key : *keys) {
+        float tmp[4] = {};
+        size_t n = 0;
+        if (!ReadFloats(key, tmp, 2, 4, n) || n == 3)
+            return (void)Fail("a curve key is [t, v] or [t, v, inTangent, outTangent]");
+        if (n == 2)
+            c.AddKey(tmp[0], tmp[1]);
+        else
+            c.AddKey(tmp[0], tmp[1], tmp[2], tmp[3]);
+    }
+    *out = std::move(c);
+}
+
+void FieldReader::ReadField(const Json& v, std::vector<float>* out) {
+    if (!v.is_array()) return (void)Fail("expected a list of numbers");
+    out->clear();
+    for (const Json& e : v) {
+        if (!e.is_number()) return (void)Fail("expected a list of numbers");
+        out->push_back(static_cast<float>(e.get<double>()));
+    }
+}
+
+void FieldReader::ReadField(const Json& v, std::vector<std::string>* out) {
+    if (!v.is_array()) return (void)Fail("expected a list of texts");
+    out->clear();
+    for (const Json& e : v) {
+        if (!e.is_string()) return (void)Fail("expected a list of texts");
+        out->push_back(e.get<std::string>());
+    }
+}
+
+void FieldReader::ReadField(const Json& v, Ref<SceneObject>* out) {
+    if (v.is_null()) return out->Reset();
+    if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0)
+        return (void)Fail("expected an object reference \"@/path\"");
+    std::string type;
+    SceneObject* o = ResolveObject(v.get<std::string>(), type);
+    if (o && !type.empty()) return (void)Fail("an object reference names no component");
+    *out = Ref<SceneObject>(o);
+}
+
+void FieldReader::ReadField(const Json& v, std::vector<Ref<SceneObject>>* out) {
+    if (!v.is_array()) return (void)Fail("expected a list of object references");
+    out->clear();
+    for (const Json& e : v) {
+        std::string type;
+        if (!e.is_string() || e.get<std::string>().rfind('@', 0) != 0)
+            return (void)Fail("expected a list of object references");
+        SceneObject* o = ResolveObject(e.get<std::string>(), type);
+        if (!o) return;
+        out->push_back(Ref<SceneObject>(o));
+    }
+}
+
+void FieldReader::ReadField(const Json& v, const ComponentRefField& field) {
+    if (v.is_null()) return (void)field.assign(field.ref, nullptr);
+    Component* c = ResolveComponent(v);
+    if (c && !field.assign(field.ref, c))
+        Fail("reference \"" + v.get<std::string>() + "\" is of the wrong type");
+}
+
+void FieldReader::ReadField(const Json& v, const ComponentListField& field) {
+    if (!v.is_array()) return (void)Fail("expected a list of component references");
+    field.clear(field.list);
+    for (const Json& e : v) {
+        Component* c = ResolveComponent(e);
+        if (!c) return;
+        if (!field.append(field.list, c))
+            return (void)Fail("reference \"" + e.get<std::string>() + "\" is of the wrong type");
+    }
+}
+
+bool FieldReader::ReadTemplate(const Json& e, TemplateRef& out) {
+    if (!e.is_string() || e.get<std::string>().rfind('$', 0) != 0)
+        return Fail("expected a template \"$Name\"");
+    out = asset.Template(e.get<std::string>().substr(1));
+    if (!out) return Fail("unknown template \"" + e.get<std::string>() + "\"");
+    return true;
+}
+
+void FieldReader::ReadField(const Json& v, TemplateRef* out) {
+    if (v.is_null()) return (void)(*out = TemplateRef());
+    ReadTemplate(v, *out);
+}
+
+void FieldReader::ReadField(const Json& v, std::vector<TemplateRef>* out) {
+    if (!v.is_array()) return (void)Fail("expected a list of templates");
+    out->clear();
+    for (const Json& e : v) {
+        TemplateRef t;
+        if (!ReadTemplate(e, t)) return;
+        out->push_back(t);
+    }
+}
+
+void FieldReader::ReadField(const Json& v, const EnumField& field) {
+    if (v.is_number_integer()) {
+        long long x = v.get<long long>();
+        if (x < 0 || x >= static_cast<long long>(field.names.size()))
+            return (void)Fail("enumeration value out of range");
+        return field.set(field.value, static_cast<int>(x));
+    }
+    if (v.is_string())
+        for (size_t i = 0; i < field.names.size(); ++i)
+            if (v.get<std::string>() == field.names[i])
+                return field.set(field.value, static_cast<int>(i));
+    std::string names;
+    for (const char* nm : field.names) names += std::string(names.empty() ? "" : ", ") + nm;
+    Fail("expected one of " + names);
 }
 
 }  // namespace to

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/scene/FieldVisitor.h"
@@ -30,9 +32,55 @@ class FieldReader final : public FieldVisitor {
     bool CheckAllUsed();
 
   private:
-    void Read(const nlohmann::ordered_json& v, const FieldRef& field);
+    using Json = nlohmann::ordered_json;
+
+    void Read(const Json& v, const FieldRef& field);
+
+    // One reader for each kind of field in FieldRef. How a missing one is caught at compile
+    // time: a kind with no overload of its own resolves to the deleted template below (a
+    // template taking the exact type beats an overload that would need a conversion), so
+    // ReadsKind<Kind>() is false for it (a call to a deleted function does not satisfy a
+    // requires-expression), ReadsEveryKind(FieldRef) folds that over every alternative, and
+    // the static_assert in Read names the problem. The visit in Read would not compile either.
+    template <class F>
+    void ReadField(const Json& v, const F& field) = delete;
+    void ReadField(const Json& v, bool* out);
+    void ReadField(const Json& v, int* out);
+    void ReadField(const Json& v, float* out);
+    void ReadField(const Json& v, std::string* out);
+    void ReadField(const Json& v, glm::vec2* out);
+    void ReadField(const Json& v, glm::vec3* out);
+    void ReadField(const Json& v, glm::vec4* out);
+    void ReadField(const Json& v, glm::quat* out);
+    void ReadField(const Json& v, Color* out);
+    void ReadField(const Json& v, Curve* out);
+    void ReadField(const Json& v, Ref<SceneObject>* out);
+    void ReadField(const Json& v, const ComponentRefField& field);
+    void ReadField(const Json& v, TemplateRef* out);
+    void ReadField(const Json& v, const EnumField& field);
+    void ReadField(const Json& v, std::vector<std::string>* out);
+    void ReadField(const Json& v, std::vector<float>* out);
+    void ReadField(const Json& v, std::vector<Color>* out);
+    void ReadField(const Json& v, std::vector<Ref<SceneObject>>* out);
+    void ReadField(const Json& v, const ComponentListField& field);
+    void ReadField(const Json& v, std::vector<TemplateRef>* out);
+
+    template <class F>
+    static constexpr bool ReadsKind() {
+        return requires(FieldReader & r, const Json& v, const F& f) {
+            r.ReadField(v, f);
+        };
+    }
+    template <class... Kinds>
+    static constexpr bool ReadsEveryKind(std::type_identity<std::variant<Kinds...>>) {
+        return (ReadsKind<Kinds>() && ...);
+    }
+
+    template <glm::length_t N>
+    void ReadVector(const Json& v, glm::vec<N, float>* out);
+    bool ReadTemplate(const Json& v, TemplateRef& out);
     SceneObject* ResolveObject(const std::string& ref, std::string& componentType);
-    Component* ResolveComponent(const nlohmann::ordered_json& v);
+    Component* ResolveComponent(const Json& v);
     bool Fail(std::string message);
 
     const SceneAsset& asset;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/core/Assert.h"
 #include "platform/scene/Lifetime.h"
 
 namespace to {
@@ -27,8 +28,17 @@ class Ref {
     }
 
     T* Get() const { return alive.expired() ? nullptr : ptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty handle is the caller's mistake: test it first, or use Get.
+    T* operator->() const {
+        T* target = Get();
+        TO_ASSERT(target != nullptr);
+        return target;
+    }
+    T& operator*() const {
+        T* target = Get();
+        TO_ASSERT(target != nullptr);
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

@@ -2,6 +2,7 @@
 // defers destruction, runs timed routines and reloads itself from its parsed file.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,19 @@ class Scene {
         auto it = services.find(std::type_index(typeid(T)));
         return it == services.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // A service every caller may use without testing it: the one provided, or else the type's
+    // null object (T::MakeNull(), which says once in the log what is missing), made on the first
+    // look-up and kept by the scene. Wiring that must not do without the real one asserts on Get.
+    template <class T>
+    requires requires {
+        { T::MakeNull() } -> std::same_as<std::unique_ptr<T>>;
+    }
+    T& Service() const {
+        if (T* provided = Get<T>()) return *provided;
+        std::shared_ptr<void>& made = nullServices[std::type_index(typeid(T))];
+        if (!made) made = std::shared_ptr<T>(T::MakeNull());
+        return *static_cast<T*>(made.get());
+    }
     // Systems join the frame at fixed points; they are called in the order added.
     void AddSystem(SceneSystem& system) { systems.push_back(&system); }
     void RemoveSystem(SceneSystem& system);
@@ -117,6 +131,9 @@ class Scene {
     void Reload();
     void MarkDestroyed(SceneObject& object);
 
+    // Stand-ins for services nobody provided, made on first use (Service); declared first so
+    // that they outlive every component that may still call them while being destroyed.
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> nullServices;
     FrameClock clock;
     double scaledTime = 0.0;
     uint64_t frameNumber = 0;

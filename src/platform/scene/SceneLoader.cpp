@@ -53,54 +53,9 @@ class Builder {
         if (depth > 16) throw LoadError(path, "templates nest too deeply");
         auto t = entry.find("template");
         if (t == entry.end()) return entry;
-        if (!t->is_string()) throw LoadError(path + "/template", "expected a template name");
-        std::string name = t->get<std::string>();
-        if (!name.empty() && name[0] == '$') name.erase(0, 1);
-        auto found = byName.find(name);
-        if (found == byName.end())
-            throw LoadError(path + "/template", "unknown template \"" + name + "\"");
-        Json base = Expand(*found->second, "/templates/" + Escape(name), depth + 1);
-        Json merged = base;
-        for (auto it = entry.begin(); it != entry.end(); ++it) {
-            if (it.key() == "template") continue;
-            if (it.key() == "components" && it->is_object() && base.contains("components") &&
-                base["components"].is_object()) {
-                for (auto c = it->begin(); c != it->end(); ++c) {
-                    Json& target = merged["components"][c.key()];
-                    if (target.is_object() && c->is_object())
-                        for (auto f = c->begin(); f != c->end(); ++f) target[f.key()] = *f;
-                    else
-                        target = *c;
-                }
-            } else if (it.key() == "children" && it->is_array() && base.contains("children") &&
-                       base["children"].is_array()) {
-                // Children of the copy are matched to the template's by name and laid over them.
-                for (const Json& child : *it) {
-                    bool matched = false;
-                    if (child.is_object() && child.contains("name"))
-                        for (Json& existing : merged["children"])
-                            if (existing.is_object() &&
-                                existing.value("name", Json()) == child["name"]) {
-                                for (auto f = child.begin(); f != child.end(); ++f) {
-                                    if (f.key() == "components" && f->is_object() &&
-                                        existing.contains("components")) {
-                                        for (auto c = f->begin(); c != f->end(); ++c)
-                                            for (auto g = c->begin(); g != c->end(); ++g)
-                                                existing["components"][c.key()][g.key()] = *g;
-                                    } else {
-                                        existing[f.key()] = *f;
-                                    }
-                                }
-                                matched = true;
-                                break;
-                            }
-                    if (!matched) merged["children"].push_back(child);
-                }
-            } else {
-                merged[it.key()] = *it;
-            }
-        }
-        return merged;
+        const std::string name = TemplateName(*t, path);
+        Json base = Expand(*byName.at(name), "/templates/" + Escape(name), depth + 1);
+        return LayOver(base, entry);
     }
 
     void Object(const Json& raw, const std::string& path, ObjectDesc& out, int depth) {
@@ -160,6 +115,84 @@ class Builder {
     }
 
   private:
+    // The template an entry names, "Name" or "$Name"; it must be one of the file's.
+    std::string TemplateName(const Json& value, const std::string& path) const {
+        if (!value.is_string()) throw LoadError(path + "/template", "expected a template name");
+        std::string name = value.get<std::string>();
+        if (!name.empty() && name[0] == '$') name.erase(0, 1);
+        if (byName.find(name) == byName.end())
+            throw LoadError(path + "/template", "unknown template \"" + name + "\"");
+        return name;
+    }
+
+    // The copy: the template's keys, each replaced by the entry's, except that components and
+    // children are merged into the template's own when both sides have them.
+    static Json LayOver(const Json& base, const Json& entry) {
+        Json merged = base;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            if (it.key() == "template") continue;
+            if (it.key() == "components" && BothAre(base, *it, "components", &Json::is_object))
+                MergeComponents(merged["components"], *it);
+            else if (it.key() == "children" && BothAre(base, *it, "children", &Json::is_array))
+                MergeChildren(merged["children"], *it);
+            else
+                merged[it.key()] = *it;
+        }
+        return merged;
+    }
+
+    static bool BothAre(const Json& base, const Json& value, const char* key,
+                        bool (Json::*is)() const noexcept) {
+        return (value.*is)() && base.contains(key) && (base[key].*is)();
+    }
+
+    // A component the copy names is merged field by field into the template's; one the
+    // template lacks, or one that is not an object on either side, is taken as written.
+    static void MergeComponents(Json& components, const Json& overrides) {
+        for (auto c = overrides.begin(); c != overrides.end(); ++c) {
+            Json& target = components[c.key()];
+            if (target.is_object() && c->is_object())
+                for (auto f = c->begin(); f != c->end(); ++f) target[f.key()] = *f;
+            else
+                target = *c;
+        }
+    }
+
+    // Children of the copy are matched to the template's by name and laid over them; the rest
+    // are added after the template's. An added child can be matched by a later one.
+    static void MergeChildren(Json& children, const Json& overrides) {
+        for (const Json& child : overrides) {
+            if (Json* existing = ChildNamedAs(children, child))
+                LayChildOver(*existing, child);
+            else
+                children.push_back(child);
+        }
+    }
+
+    static Json* ChildNamedAs(Json& children, const Json& child) {
+        if (!child.is_object() || !child.contains("name")) return nullptr;
+        for (Json& existing : children)
+            if (existing.is_object() && existing.value("name", Json()) == child["name"])
+                return &existing;
+        return nullptr;
+    }
+
+    // A matched child's keys replace the template child's; its components' fields are set one
+    // by one into the template child's components.
+    static void LayChildOver(Json& existing, const Json& child) {
+        for (auto f = child.begin(); f != child.end(); ++f) {
+            if (f.key() == "components" && f->is_object() && existing.contains("components"))
+                SetComponentFields(existing["components"], *f);
+            else
+                existing[f.key()] = *f;
+        }
+    }
+
+    static void SetComponentFields(Json& components, const Json& overrides) {
+        for (auto c = overrides.begin(); c != overrides.end(); ++c)
+            for (auto g = c->begin(); g != c->end(); ++g) components[c.key()][g.key()] = *g;
+    }
+
     static float Number(const Json& v, const std::string& at) {
         if (!v.is_number() || !std::isfinite(v.get<double>()))
             throw LoadError(at, "expected a number");

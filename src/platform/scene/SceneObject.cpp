@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -46,6 +47,7 @@ void SceneObject::PropagateActive(bool) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
+    TO_ASSERT(component != nullptr);
     component->owner = this;
     Component& ref = *component;
     components.push_back(std::move(component));

@@ -7,6 +7,7 @@
 #include "AudioTestSupport.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/PlatformAudioComponents.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -279,6 +280,35 @@ TEST_F(AudioPlayerTest, SceneFilesSetThePlayersFields) {
     EXPECT_TRUE(r.loop);
     EXPECT_FLOAT_EQ(r.volume, 0.5f);
     EXPECT_EQ(device.MusicClip(), "Sounds/music_menu");
+}
+
+// A scene nobody gave a device: players start, play and go quietly, and the log says once why
+// nothing is heard. The music keeps the time it was asked to start at.
+TEST(AudioPlayerWithoutDeviceTest, PlaysSilentlyAndSaysSoOnce) {
+    std::vector<std::string> logged;
+    Log::SetSink([](LogLevel, std::string_view m,
+                    void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+                 &logged);
+    Scene scene;
+    auto owned = std::make_unique<AudioPlayer>();
+    owned->clip = "Sounds/music_menu";
+    owned->loop = owned->playOnStart = owned->music = true;
+    auto& music = static_cast<AudioPlayer&>(
+        scene.CreateObject("MusicHandler").Attach(std::move(owned), true));
+    auto& effects = static_cast<AudioPlayer&>(
+        scene.CreateObject("Effects").Attach(std::make_unique<AudioPlayer>(), true));
+    scene.Frame(kDt);
+    music.SetTime(1.5);
+    effects.PlayOneShot(*LoadSoundClip(scene, "Sounds/jump5"));
+    scene.Frame(kDt);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FALSE(effects.IsPlaying());
+    EXPECT_DOUBLE_EQ(music.Time(), 1.5);
+    scene.Destroy(music.Object());
+    scene.Frame(kDt);
+    Log::SetSink(nullptr, nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("no audio device"), std::string::npos);
 }
 
 }  // namespace

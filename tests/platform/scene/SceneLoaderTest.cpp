@@ -31,7 +31,7 @@ constexpr const char* kGood = R"({
   },
   "objects": [
     {"name": "Stack", "position": [0, 1, 0], "components": {"Recorder": {
-        "label": "stack", "number": 7, "speed": 1.5, "flag": true, "offset": [1, 2, 3],
+        "label": "stack", "number": 7, "speed": 1.5, "flag": true, "offset": [1, 2, 3], "size": [3, 4],
         "tint": [1, 0, 0], "curve": {"keys": [[0, 0], [1, 1, 0, 0]]},
         "peer": "@/Player#Recorder", "copy": "$Box", "names": ["a", "b"]}}},
     {"name": "Player", "tag": "Player", "components": {"Recorder": {"label": "player"}}},
@@ -52,6 +52,7 @@ TEST_F(SceneLoaderTest, AGoodFileSetsFieldsReferencesAndTemplates) {
     EXPECT_FLOAT_EQ(stack->speed, 1.5f);
     EXPECT_TRUE(stack->flag);
     EXPECT_EQ(stack->offset, glm::vec3(1, 2, 3));
+    EXPECT_EQ(stack->size, glm::vec2(3, 4));
     EXPECT_EQ(stack->tint, (Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(stack->curve.Evaluate(1.0f), 1.0f);
     EXPECT_EQ(stack->peer.Get(), scene.Find("Player")->GetComponent<Recorder>());
@@ -73,6 +74,37 @@ TEST_F(SceneLoaderTest, AGoodFileSetsFieldsReferencesAndTemplates) {
     EXPECT_EQ(copy->GetComponent<Recorder>()->other.Get(), copy->FindChild("Label"));
     EXPECT_EQ(copy->Layer(), scene.LayerIndex("box"));
     EXPECT_EQ(copy->GetTransform().Position(), glm::vec3(0, 5, 0));
+}
+
+// A copy's component fields and matched children are laid over the template's field by field;
+// children the template lacks are added after its own.
+TEST_F(SceneLoaderTest, ACopyMergesComponentsAndChildrenIntoItsTemplate) {
+    auto asset = Load(R"({
+      "templates": {"T": {"name": "T", "components": {"Recorder": {"label": "t", "number": 1}},
+                          "children": [{"name": "A",
+                                        "components": {"Recorder": {"label": "a", "number": 2}}}]}},
+      "objects": [{"template": "$T", "name": "Copy", "components": {"Recorder": {"number": 5}},
+                   "children": [{"name": "B", "components": {"Recorder": {"label": "b"}}},
+                                {"name": "A", "components": {"Recorder": {"number": 6}}},
+                                {"name": "B", "components": {"Recorder": {"number": 7}}}]}]
+    })");
+    ASSERT_TRUE(asset) << error;
+    Scene scene;
+    scene.SetSource(asset);
+    ASSERT_TRUE(scene.Load(&error)) << error;
+    SceneObject* copy = scene.Find("Copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Recorder>()->label, "t");
+    EXPECT_EQ(copy->GetComponent<Recorder>()->number, 5);
+    ASSERT_EQ(copy->Children().size(), 2u);
+    const Recorder* a = copy->Children()[0]->GetComponent<Recorder>();
+    const Recorder* b = copy->Children()[1]->GetComponent<Recorder>();
+    EXPECT_EQ(copy->Children()[0]->Name(), "A");
+    EXPECT_EQ(a->label, "a");
+    EXPECT_EQ(a->number, 6);
+    // The second "B" is laid over the first, added one.
+    EXPECT_EQ(b->label, "b");
+    EXPECT_EQ(b->number, 7);
 }
 
 struct BadFile {
@@ -111,6 +143,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"float where int",
                 R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 1.5}}}]})",
                 "/number: expected an integer"},
+        BadFile{"two numbers for three",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"size": [1, 2, 3]}}}]})",
+                "/objects/0/components/Recorder/size: expected 2 numbers"},
+        BadFile{"number for a flag",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"flag": 1}}}]})",
+                "/flag: expected true or false"},
+        BadFile{"text for a number",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"speed": "x"}}}]})",
+                "/speed: expected a number"},
+        BadFile{"number for a text",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"label": 1}}}]})",
+                "/label: expected a text"},
+        BadFile{"short colour",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"tint": [1, 0]}}}]})",
+                "/tint: expected a colour [r, g, b, a]"},
+        BadFile{"number in a list of texts",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"names": ["a", 1]}}}]})",
+                "/names: expected a list of texts"},
+        BadFile{"number for an object",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"other": 5}}}]})",
+                "/other: expected an object reference \"@/path\""},
+        BadFile{"component reference without a type",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"peer": "@/a"}}}]})",
+                "/peer: reference \"@/a\" names no component type (\"#Type\")"},
+        BadFile{"template without its mark",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"copy": "Box"}}}]})",
+                "/copy: expected a template \"$Name\""},
         BadFile{
             "bad curve key",
             R"({"objects": [{"name": "a", "components": {"Recorder": {"curve": {"keys": [[0]]}}}}]})",

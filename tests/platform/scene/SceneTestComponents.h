@@ -21,6 +21,7 @@ class Recorder final : public Component {
     float speed = 0.0f;
     bool flag = false;
     glm::vec3 offset{0.0f};
+    glm::vec2 size{0.0f};
     Color tint;
     Curve curve;
     Ref<SceneObject> other;
@@ -34,6 +35,7 @@ class Recorder final : public Component {
         f("speed", speed);
         f("flag", flag);
         f("offset", offset);
+        f("size", size);
         f("tint", tint);
         f("curve", curve);
         f("other", other);

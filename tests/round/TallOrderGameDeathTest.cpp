@@ -1,0 +1,30 @@
+// The game refuses to start on services the app forgot to hand over, in debug builds, instead of
+// failing later far from the mistake.
+#include <gtest/gtest.h>
+
+#include "platform/app/AppServices.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "round/TallOrderGame.h"
+
+namespace to {
+namespace {
+
+#ifndef NDEBUG
+
+TEST(TallOrderGameDeathTest, StartingWithoutTheSettingsStoreAborts) {
+    AppOptions options;
+    Scene scene;
+    Input input;
+    AppServices services;
+    services.options = &options;
+    services.scene = &scene;
+    services.input = &input;
+    TallOrderGame game;
+    EXPECT_DEATH(game.OnStart(services), "wiring check failed: s.store != nullptr");
+}
+
+#endif
+
+}  // namespace
+}  // namespace to
