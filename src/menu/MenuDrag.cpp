@@ -5,12 +5,13 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "round/PortraitScreen.h"
 
 namespace to {
 
 glm::ivec2 MenuDrag::ScreenSize() const {
     const Input* input = GetScene().Get<Input>();
-    const glm::ivec2 size = input ? input->ScreenSize() : glm::ivec2(1080, 1920);
+    const glm::ivec2 size = input ? input->ScreenSize() : kPortraitScreen;
     // A zero-sized screen (a minimised window) must not turn the travel into infinities.
     return glm::max(size, glm::ivec2(1));
 }

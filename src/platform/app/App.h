@@ -2,6 +2,8 @@
 // the frame loop on the window or headless backend until it is told to stop.
 #pragma once
 
+#include <string>
+
 #include "platform/app/AppDelegate.h"
 #include "platform/app/AppOptions.h"
 
@@ -9,16 +11,18 @@ namespace to {
 
 class App {
   public:
-    explicit App(AppDelegate& game) : game(game) {}
+    explicit App(AppDelegate& game) : game(game), info(game.Info()) {}
     // Exit codes: 0 done, 1 a runtime failure, 2 bad arguments, scene or assets.
     int Run(int argc, const char* const* argv);
 
   private:
     int RunWith(const AppOptions& options);
     AppDelegate& game;
+    const GameInfo info;
 };
 
-// The folder of generated and copied assets: $TALLORDER_ASSETS, else "assets" beside the binary.
-std::string AssetRoot();
+// The folder of generated and copied assets: the environment variable `variable` when set (and
+// named), else "assets" beside the binary.
+std::string AssetRoot(const std::string& variable);
 
 }  // namespace to

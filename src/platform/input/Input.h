@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ReferenceScreen.h"
+
 namespace to {
 
 class Input {
@@ -54,7 +56,7 @@ class Input {
     bool focused = true;
     bool focusLost = false;
     glm::vec2 pointer{0.0f};
-    glm::ivec2 screen{1080, 1920};
+    glm::ivec2 screen{ReferenceScreen::kDefault};
 };
 
 }  // namespace to

@@ -15,7 +15,7 @@ namespace to {
 class MeshRenderer final : public Component {
     TO_COMPONENT(MeshRenderer)
   public:
-    // "box", "character", "coin" or "quad".
+    // A name in the scene's MeshLibrary: the engine's "box" or "quad", or one the game added.
     std::string mesh = "box";
     // A shared material of the scene's MaterialLibrary; the first renderer naming one that does
     // not exist yet defines it from its own fields. Empty: this object's own material.

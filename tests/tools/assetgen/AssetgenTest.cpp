@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "data/SkinCatalog.h"
-#include "platform/render/CharacterModel.h"
+#include "look/CharacterModel.h"
 #include "platform/render/FontAtlasFormat.h"
 
 #define STBI_ONLY_PNG
