@@ -10,10 +10,10 @@
 namespace to {
 
 struct GameInfo {
-    std::string title = "Game";    // the window's title
+    std::string title = "App";     // the window's title
     std::string program = "game";  // the command's name in --help, --version and error lines
     std::string version = "0";     // --version and the report
-    std::string folder = "Game";   // the per-user data folder's name
+    std::string folder = "App";    // the per-user data folder's name
     std::string assetsVariable;    // environment variable overriding the asset folder
     std::string storePackage;      // package identifier of the store-page link
     glm::ivec2 referenceScreen = ReferenceScreen::kDefault;

@@ -1,5 +1,5 @@
 // This frame's input: presses, the primary pointer and the back key, in renderer pixels.
-// A source (the window's event pump, a script in tests, the autoplayer) fills it before the
+// A source (the window's event pump, a script in tests, a built-in player) fills it before the
 // frame; components read it during the frame.
 #pragma once
 

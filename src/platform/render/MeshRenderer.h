@@ -22,7 +22,7 @@ class MeshRenderer final : public Component {
     std::string material;
     // Used when the renderer makes a material (its own, or a shared one it defines).
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string texture;  // resource path, "Textures/c_egg"
+    std::string texture;  // resource path, "Textures/brick"
     bool unlit = false;
 
     void Fields(FieldVisitor& f) override {

@@ -27,7 +27,6 @@
 namespace to {
 namespace {
 
-constexpr const char* kMeshNames[4] = {"box", "character", "coin", "quad"};
 constexpr const char* kOverlayFont = "Fonts/DejaVuSans-Bold";
 
 Color Multiply(const Color& a, const Color& b) {
