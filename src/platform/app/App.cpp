@@ -52,8 +52,8 @@ uint64_t ChooseSeed(const AppOptions& o) {
 // dies before the services it was given.
 class Session {
   public:
-    Session(AppDelegate& game, const GameInfo& info, const AppOptions& options)
-        : game(game), info(info), options(options), assets(AssetRoot(info.assetsVariable)) {}
+    Session(AppDelegate& delegate, const GameInfo& about, const AppOptions& given)
+        : game(delegate), info(about), options(given), assets(AssetRoot(about.assetsVariable)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

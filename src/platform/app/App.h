@@ -11,7 +11,7 @@ namespace to {
 
 class App {
   public:
-    explicit App(AppDelegate& game) : game(game), info(game.Info()) {}
+    explicit App(AppDelegate& delegate) : game(delegate), info(delegate.Info()) {}
     // Exit codes: 0 done, 1 a runtime failure, 2 bad arguments, scene or assets.
     int Run(int argc, const char* const* argv);
 

@@ -13,15 +13,16 @@ struct AppOptions;
 // argument) and its one-line errors, worded as the app's own.
 class OptionArgument {
   public:
-    OptionArgument(std::string_view name, bool hasInline, std::string_view inlineValue, int& index,
-                   int argc, const char* const* argv, std::string& error)
-        : name(name),
-          hasInline(hasInline),
-          inlineValue(inlineValue),
-          index(index),
-          argc(argc),
-          argv(argv),
-          error(error) {}
+    // `argIndex` is the parser's place in `args`: taking the next argument as the value moves it.
+    OptionArgument(std::string_view optionName, bool valueInline, std::string_view valueGiven,
+                   int& argIndex, int argCount, const char* const* args, std::string& errorLine)
+        : name(optionName),
+          hasInline(valueInline),
+          inlineValue(valueGiven),
+          index(argIndex),
+          argc(argCount),
+          argv(args),
+          error(errorLine) {}
 
     std::string_view Name() const { return name; }
     bool HasInlineValue() const { return hasInline; }
