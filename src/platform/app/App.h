@@ -1,5 +1,6 @@
-// The application: parses the command line, creates the services, loads the scene and runs
-// the frame loop on the window or headless backend until it is told to stop.
+// The application: parses the command line (the game's options included), then runs the game
+// (AppRun): creates the services, loads the scene and runs the frame loop on the window or
+// headless backend until it is told to stop.
 #pragma once
 
 #include <string>

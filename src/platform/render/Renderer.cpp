@@ -143,10 +143,10 @@ void Renderer::Prepare(const Scene& s, glm::ivec2 drawable) {
     for (const ParticleEffect* e : effects) texture(e->texture);
     std::vector<MeshRenderer*> meshes;
     s.FindComponents(meshes);
-    for (const MeshRenderer* m : meshes) {
-        texture(m->GetMaterial().MainTexture());
-        FindMesh(m->mesh, Meshes(&s));
-    }
+    for (const MeshRenderer* m : meshes) texture(m->GetMaterial().MainTexture());
+    // Every mesh the scene may name, so that a copy showing later uploads nothing mid-round.
+    const MeshLibrary& library = Meshes(&s);
+    for (const MeshLibrary::Entry& e : library.Entries()) FindMesh(e.name, library);
     // Screen text is baked for its canvas's scale, which follows the screen's height.
     std::vector<class Text*> labels;
     s.FindComponents(labels);
