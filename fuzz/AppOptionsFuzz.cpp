@@ -1,10 +1,11 @@
 // Command lines: the input is the arguments after the program name, each ended by a NUL byte.
-// Any of them is either accepted or refused with one error line.
+// Any of them is either accepted or refused with one error line, the game's options included.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoplayOptions.h"
 #include "platform/app/AppOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     argv.push_back(nullptr);
 
     to::AppOptions options;
+    to::AutoplayOptions game;
     std::string error;
-    if (to::ParseArguments(static_cast<int>(words.size()), argv.data(), options, error)) {
-        if (options.frames < 0 || options.rounds < 0 || !(options.dt > 0.0f) ||
-            !(options.autoplaySkill >= 0.0f && options.autoplaySkill <= 1.0f))
+    if (to::ParseArguments(static_cast<int>(words.size()), argv.data(), options, error, &game)) {
+        if (options.frames < 0 || game.rounds < 0 || !(options.dt > 0.0f) ||
+            !(game.skill >= 0.0f && game.skill <= 1.0f) || (game.rounds && !game.autoplay))
             std::abort();
     } else if (error.empty() || error.find('\n') != std::string::npos) {
         std::abort();

@@ -2,22 +2,39 @@
 
 #include <algorithm>
 
+#include "BuildConfig.h"
 #include "audio/AudioComponents.h"
 #include "data/GameData.h"
 #include "data/GameSettingsSchema.h"
 #include "fx/FxComponents.h"
+#include "look/CharacterMesh.h"
+#include "look/CoinMesh.h"
 #include "menu/MenuComponents.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/core/Assert.h"
 #include "platform/core/ResidentMemory.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/scene/Scene.h"
 #include "play/PlayComponents.h"
 #include "round/Game.h"
+#include "round/PortraitScreen.h"
 #include "round/RoundComponents.h"
 #include "round/SceneContract.h"
 
 namespace to {
+GameInfo TallOrderGame::Info() const {
+    GameInfo info;
+    info.title = "Tall Order";
+    info.program = "tallorder";
+    info.version = TALLORDER_VERSION;
+    info.folder = "TallOrder";
+    info.assetsVariable = "TALLORDER_ASSETS";
+    info.storePackage = TALLORDER_PACKAGE_ID;
+    info.referenceScreen = kPortraitScreen;
+    return info;
+}
+
 void TallOrderGame::RegisterComponents(ComponentRegistry& registry) {
     RegisterPlatformComponents(registry);
     RegisterRoundComponents(registry);
@@ -25,6 +42,11 @@ void TallOrderGame::RegisterComponents(ComponentRegistry& registry) {
     RegisterMenuComponents(registry);
     RegisterFxComponents(registry);
     RegisterAudioComponents(registry);
+}
+
+void TallOrderGame::RegisterMeshes(MeshLibrary& meshes) {
+    meshes.Add("character", BuildCharacterMesh());
+    meshes.Add("coin", BuildCoinMesh());
 }
 
 StoreSchema TallOrderGame::SettingsSchema() const {
@@ -47,9 +69,8 @@ void TallOrderGame::OnStart(AppServices& s) {
     GameData::Configure(*s.store, *s.clock);
     GameData::Start();
     s.scene->Provide<RoundLog>(&log);
-    if (s.options->autoplay)
-        autoPlayer =
-            std::make_unique<AutoPlayer>(s.options->autoplaySkill, s.options->seed.value_or(1));
+    if (options.autoplay)
+        autoPlayer = std::make_unique<AutoPlayer>(options.skill, s.options->seed.value_or(1));
 }
 
 void TallOrderGame::BeforeFrame(AppServices& s) {
@@ -67,8 +88,8 @@ void TallOrderGame::OnQuit(AppServices&) {
     memory.push_back({log.Count(), ResidentMemoryBytes()});
 }
 
-bool TallOrderGame::WantsToStop(const AppServices& s) const {
-    return s.options->rounds > 0 && static_cast<int64_t>(log.Count()) >= s.options->rounds;
+bool TallOrderGame::WantsToStop(const AppServices&) const {
+    return options.rounds > 0 && static_cast<int64_t>(log.Count()) >= options.rounds;
 }
 
 void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {

@@ -1,6 +1,6 @@
 // The game as the app sees it: its components, its scene, the rounds it reports (with the
 // process's resident memory every hundred rounds, so soak runs can see growth) and when a run
-// with --rounds is over.
+// with --rounds is over; who it is and its own options.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/AutoplayOptions.h"
 #include "platform/app/AppDelegate.h"
 #include "round/RoundLog.h"
 
@@ -15,7 +16,10 @@ namespace to {
 
 class TallOrderGame final : public AppDelegate {
   public:
+    GameInfo Info() const override;
+    GameOptions* Options() override { return &options; }
     void RegisterComponents(ComponentRegistry& registry) override;
+    void RegisterMeshes(MeshLibrary& meshes) override;
     std::string DefaultScene() const override { return "scenes/game.json"; }
     StoreSchema SettingsSchema() const override;
     bool CheckScene(const SceneAsset& asset, std::string* problem) const override;
@@ -30,6 +34,7 @@ class TallOrderGame final : public AppDelegate {
 
   private:
     RoundLog log;
+    AutoplayOptions options;
     std::unique_ptr<AutoPlayer> autoPlayer;  // with --autoplay
     const AppServices* services = nullptr;
 

@@ -68,7 +68,7 @@ TEST_F(InterfaceTest, EveryControlIsAtLeast48DpInBothDirections) {
         EXPECT_GE(std::min(w, h), kMinimumTarget) << name << " sends " << b->message;
     }
     // The video's close control is drawn by the device, not the scene.
-    const SimulatedAdNetwork::Box close = SimulatedAdNetwork::CloseControl(TestWorld::kScreen);
+    const SimulatedAdNetwork::PixelBox close = SimulatedAdNetwork::CloseControl(TestWorld::kScreen);
     const glm::vec2 size = close.max - close.min;
     std::printf("  %-28s %5.0f x %-5.0f\n", "video close control", size.x, size.y);
     EXPECT_GE(std::min(size.x, size.y), kMinimumTarget);

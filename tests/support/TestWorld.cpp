@@ -20,7 +20,9 @@ TestWorld::TestWorld(uint64_t seed) : random(seed) {
     GameData::ResetForTests();
     GameData::Configure(store, clock);
     if (const char* root = std::getenv("TALLORDER_ASSETS")) audio.SetAssetRoot(root);
-    TallOrderGame().RegisterComponents(registry);
+    TallOrderGame game;
+    game.RegisterComponents(registry);
+    game.RegisterMeshes(meshes);
     input.SetScreenSize(kScreen);
     ads.SetInitialized(true);
     ads.SetReady(true);
@@ -28,6 +30,7 @@ TestWorld::TestWorld(uint64_t seed) : random(seed) {
     scene.Provide<Input>(&input);
     scene.Provide<Random>(&random);
     scene.Provide<MaterialLibrary>(&materials);
+    scene.Provide<MeshLibrary>(&meshes);
     scene.Provide<KeyValueStore>(&store);
     scene.Provide<AudioDevice>(&audio);
     scene.Provide<VideoAdService>(&ads);

@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/FixedClock.h"
@@ -85,6 +86,7 @@ class TestWorld {
     Input input;
     Random random;
     MaterialLibrary materials;
+    MeshLibrary meshes;
     ComponentRegistry registry;
     RoundLog log;
 

@@ -4,7 +4,7 @@
 
 #include "Area.h"
 #include "Image.h"
-#include "platform/render/CharacterModel.h"
+#include "look/CharacterModel.h"
 
 namespace to::assetgen {
 

@@ -81,7 +81,7 @@ void SimulatedAdNetwork::Update(float dt) {
     results.Deliver();
 }
 
-SimulatedAdNetwork::Box SimulatedAdNetwork::CloseControl(glm::ivec2 screen) {
+SimulatedAdNetwork::PixelBox SimulatedAdNetwork::CloseControl(glm::ivec2 screen) {
     // A tenth and a half of the screen's width: on a phone well over the 48 dp a finger needs.
     const float unit = float(std::min(screen.x, screen.y)) / 10.0f;
     const float side = unit * 1.5f;
@@ -123,7 +123,7 @@ void SimulatedAdNetwork::DrawOverlay(OverlayPainter& painter, glm::ivec2 screen)
                  {unit + (size.x - 2.0f * unit) * done, size.y * 0.8f + unit * 0.2f}, white);
 
     if (CanClose()) {
-        const Box close = CloseControl(screen);
+        const PixelBox close = CloseControl(screen);
         painter.Rect(close.min, close.max, Color{0.85f, 0.85f, 0.85f, 1.0f});
         painter.Text("X", (close.min + close.max) * 0.5f, unit * 0.9f,
                      Color{0.1f, 0.1f, 0.1f, 1.0f});

@@ -14,7 +14,7 @@ class SimulatedAdNetwork final : public VideoAdService {
   public:
     enum class Mode {
         Simulated,  // ready a second after initialising; videos play 5 s and can be closed
-        Instant,    // ready at once; every show finishes on the next Update (autoplay, soaks)
+        Instant,    // ready at once; every show finishes on the next Update (scripted runs, soaks)
         None,       // initialises, but never has a video: the game sees "not ready"
     };
     static constexpr float kInitSeconds = 1.0f;
@@ -37,14 +37,14 @@ class SimulatedAdNetwork final : public VideoAdService {
     void DrawOverlay(OverlayPainter& painter, glm::ivec2 screen) const override;
     bool HandlePointer(glm::vec2 position, glm::ivec2 screen) override;
 
-    struct Box {
+    struct PixelBox {
         glm::vec2 min, max;
         bool Contains(glm::vec2 p) const {
             return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
         }
     };
     // Where the close control sits on a screen of `screen` pixels.
-    static Box CloseControl(glm::ivec2 screen);
+    static PixelBox CloseControl(glm::ivec2 screen);
     // Seconds the current video has played; whether it can be closed yet.
     float VideoTime() const { return videoTime; }
     bool CanClose() const { return showing && videoTime >= kCloseAfterSeconds; }

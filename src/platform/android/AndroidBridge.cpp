@@ -1,11 +1,9 @@
 #include "platform/android/AndroidBridge.h"
 
-#include "BuildConfig.h"
-
 namespace to {
 
-std::string StorePageLink() {
-    return std::string("market://details?id=") + TALLORDER_PACKAGE_ID;
+std::string StorePageLink(std::string_view package) {
+    return std::string("market://details?id=") + std::string(package);
 }
 
 }  // namespace to

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace to {
 
@@ -14,15 +15,22 @@ class AndroidBridge {
     static std::unique_ptr<AndroidBridge> MakeNull();
     // Sends the app to the background without quitting it (the back key).
     virtual void MoveTaskToBack() = 0;
-    // Opens the game's own page in the store (StorePageLink()).
+    // Opens the game's own page in the store (StorePageLink of StorePackage()).
     virtual void OpenStorePage() = 0;
     // Keeps the screen from dimming or locking while the game runs.
     virtual void KeepScreenAwake() = 0;
     // A short buzz of the phone's vibration motor; ignored where there is none.
     virtual void Vibrate(int milliseconds) = 0;
+
+    // The store's identifier of the app, which the app gives from the game's.
+    void SetStorePackage(std::string package) { storePackage = std::move(package); }
+    const std::string& StorePackage() const { return storePackage; }
+
+  private:
+    std::string storePackage;
 };
 
-// "market://details?id=" followed by the package identifier the build was configured with.
-std::string StorePageLink();
+// "market://details?id=" followed by the package identifier.
+std::string StorePageLink(std::string_view package);
 
 }  // namespace to

@@ -20,7 +20,7 @@ void DesktopAndroidBridge::MoveTaskToBack() {
 }
 
 void DesktopAndroidBridge::OpenStorePage() {
-    const std::string link = StorePageLink();
+    const std::string link = StorePageLink(StorePackage());
     LogInfo("android: open store page %s", link.c_str());
     if (open) open(link);
 }

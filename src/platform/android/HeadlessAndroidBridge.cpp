@@ -10,7 +10,7 @@ void HeadlessAndroidBridge::MoveTaskToBack() {
 }
 
 void HeadlessAndroidBridge::OpenStorePage() {
-    lastLink = StorePageLink();
+    lastLink = StorePageLink(StorePackage());
     LogInfo("android: open store page %s", lastLink.c_str());
     calls.push_back("OpenStorePage " + lastLink);
 }

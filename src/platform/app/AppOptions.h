@@ -1,11 +1,14 @@
-// The command line, parsed and checked.
+// The command line, parsed and checked: the app's options here, the game's in its GameOptions.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace to {
+
+class GameOptions;
 
 struct AppOptions {
     std::string dataDir;  // empty: the platform's per-user data folder
@@ -16,11 +19,8 @@ struct AppOptions {
     std::string scene;  // empty: the game scene
     bool headless = false;
     int64_t frames = 0;  // 0: no limit
-    int64_t rounds = 0;  // 0: no limit
     std::optional<uint64_t> seed;
-    float dt = 1.0f / 60.0f;  // headless frame delta, seconds
-    bool autoplay = false;
-    float autoplaySkill = 0.8f;
+    float dt = 1.0f / 60.0f;        // headless frame delta, seconds
     std::string ads = "simulated";  // simulated, instant or none
     std::string screenshot;
     std::string report;  // a file, or "-" for standard output
@@ -28,9 +28,15 @@ struct AppOptions {
     bool help = false;
 };
 
-// Parses argv; on a bad argument returns false with one line in `error`.
-bool ParseArguments(int argc, const char* const* argv, AppOptions& options, std::string& error);
-// The --help text, listing every option.
-const char* UsageText();
+// Parses argv, handing the options the app does not know to `game` (may be null); on a bad
+// argument returns false with one line in `error`.
+bool ParseArguments(int argc, const char* const* argv, AppOptions& options, std::string& error,
+                    GameOptions* game = nullptr);
+// The --help text of the command `program`, listing every option, the game's included.
+std::string UsageText(std::string_view program, const GameOptions* game = nullptr);
+
+// The whole of `text` as a number in [min, max]; false, `out` untouched, otherwise.
+bool ParseNumber(std::string_view text, int64_t min, int64_t max, int64_t& out);
+bool ParseNumber(std::string_view text, float min, float max, float& out);
 
 }  // namespace to

@@ -25,7 +25,7 @@ glm::ivec2 WindowBackend::DefaultWindowSize(glm::ivec2 usable, float fraction) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool fullscreen,
                                                      bool screenshot, const std::string& assetRoot,
-                                                     std::string* error) {
+                                                     const std::string& title, std::string* error) {
     // Touches come as finger events only, and the phone's back button reaches us as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -36,6 +36,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     }
     b->ownsEvents = true;
     GlWindowOptions options;
+    options.title = title;
     options.fullscreen = fullscreen;
     if (windowed.x > 0 && windowed.y > 0) {
         options.size = windowed;

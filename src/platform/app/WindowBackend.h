@@ -22,10 +22,10 @@ class WindowBackend final : public Backend {
     // `windowed` is the window size in window coordinates; (0, 0) picks a 9:16 window about 85%
     // of the display's usable height. `fullscreen` fills the desktop instead. Null with one line
     // in `error` when no window or GL ES 3 context can be made. `screenshot` keeps the last frame
-    // for Screenshot, at the cost of drawing each frame offscreen first.
+    // for Screenshot, at the cost of drawing each frame offscreen first. `title` is the window's.
     static std::unique_ptr<WindowBackend> Create(glm::ivec2 windowed, bool fullscreen,
                                                  bool screenshot, const std::string& assetRoot,
-                                                 std::string* error);
+                                                 const std::string& title, std::string* error);
     ~WindowBackend() override;
 
     bool PollEvents(Input& input) override;

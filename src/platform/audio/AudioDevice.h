@@ -25,7 +25,7 @@ class AudioDevice {
     // so once in the log.
     static std::unique_ptr<AudioDevice> MakeNull();
 
-    // Resource paths are relative to this folder ("Sounds/jump5" is <root>/Sounds/jump5.wav).
+    // Resource paths are relative to this folder ("Sounds/beep" is <root>/Sounds/beep.wav).
     virtual void SetAssetRoot(std::string root) = 0;
     // The clip for a resource path, read on first use and shared after; never null. A missing
     // or damaged file logs one error line and gives a silent clip.

@@ -16,7 +16,7 @@ class AudioPlayer final : public Component {
     TO_COMPONENT(AudioPlayer)
   public:
     // Scene fields, in declaration order.
-    std::string clip;          // resource path of the clip Play() plays ("Sounds/music_menu")
+    std::string clip;          // resource path of the clip Play() plays ("Sounds/theme")
     bool loop = false;         // Play() repeats the clip until stopped
     bool playOnStart = false;  // plays the clip before the first frame and when re-enabled
     float volume = 1.0f;       // 0 to 1

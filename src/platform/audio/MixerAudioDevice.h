@@ -21,9 +21,8 @@ class MixerAudioDevice final : public AudioDevice {
     // Effects that can sound at once; a play with every channel busy is dropped.
     static constexpr int kChannels = 32;
     // Headroom: SDL_mixer adds every channel into 16 bits and clips the sum, so the music and
-    // each effect go in below their own volume. With these the game's busiest moment (the round
-    // music at its loudest under a combo landing, a coin and the high-score fanfare) stays below
-    // full scale.
+    // each effect go in below their own volume. With these the game's busiest moment (the
+    // music at its loudest under three of its effects at once) stays below full scale.
     static constexpr float kMusicGain = 0.65f;
     static constexpr float kEffectsGain = 0.5f;
 

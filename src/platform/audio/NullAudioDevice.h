@@ -17,8 +17,8 @@ namespace to {
 class NullAudioDevice final : public AudioDevice {
   public:
     struct PlayRecord {
-        std::string clip;    // the clip's name, "sound_combo1"
-        std::string path;    // its resource path, "Sounds/sound_combo1"
+        std::string clip;    // the clip's name, "beep"
+        std::string path;    // its resource path, "Sounds/beep"
         std::string player;  // the player's name
         PlayerId playerId = 0;
         uint64_t frame = 0;  // the scene frame it was started on

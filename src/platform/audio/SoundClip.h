@@ -1,4 +1,4 @@
-// A sound loaded by resource path ("Sounds/jump5"). Clips are shared and never change once
+// A sound loaded by resource path ("Sounds/beep"). Clips are shared and never change once
 // loaded, but for an output that keeps its own converted copy letting go of the samples; a
 // clip whose file was missing or damaged is silent and plays as nothing.
 #pragma once
@@ -18,7 +18,7 @@ class SoundClip {
     SoundClip(const SoundClip&) = delete;
     SoundClip& operator=(const SoundClip&) = delete;
 
-    // The resource path it was loaded by, and its last part ("jump5"), which logs and
+    // The resource path it was loaded by, and its last part ("beep"), which logs and
     // recordings use.
     const std::string& Path() const { return path; }
     std::string_view Name() const;

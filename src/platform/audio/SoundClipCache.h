@@ -13,8 +13,8 @@ namespace to {
 
 class SoundClipCache {
   public:
-    // Resource paths are relative to `root`: "Sounds/jump5" is <root>/Sounds/jump5.ogg where
-    // there is such a file, else <root>/Sounds/jump5.wav.
+    // Resource paths are relative to `root`: "Sounds/beep" is <root>/Sounds/beep.ogg where
+    // there is such a file, else <root>/Sounds/beep.wav.
     void SetAssetRoot(std::string root) { assetRoot = std::move(root); }
     const std::string& AssetRoot() const { return assetRoot; }
 

@@ -10,7 +10,7 @@ class FrameClock {
     // Physics runs in steps of this much scaled time, however long the frames are.
     static constexpr float kFixedStep = 0.02f;
     // A stalled frame (a debugger, a slow load, the app in the background) counts as this much
-    // at most, so nothing jumps or tunnels through the stack after a hitch.
+    // at most, so nothing leaps or tunnels through a collider after a hitch.
     static constexpr float kMaxDelta = 1.0f / 3.0f;
     // Fast-forward limit: keeps the steps due in one frame to a bounded few thousand.
     static constexpr float kMaxTimeScale = 100.0f;

@@ -10,13 +10,15 @@ namespace to {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 class Log {
-public:
+  public:
     // Lines below this level cost one comparison and are dropped.
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     // Appends every later line to this file as well; false when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
+    // The name every stderr line starts with ("NAME: LEVEL: message"); the app gives the game's.
+    static void SetProgram(std::string name);
 
     static bool Enabled(LogLevel level) { return level >= Level(); }
     static void Write(LogLevel level, std::string_view message);

@@ -1,10 +1,12 @@
 // This frame's input: presses, the primary pointer and the back key, in renderer pixels.
-// A source (the window's event pump, a script in tests, the autoplayer) fills it before the
+// A source (the window's event pump, a script in tests, a built-in player) fills it before the
 // frame; components read it during the frame.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <memory>
+
+#include "platform/core/ReferenceScreen.h"
 
 namespace to {
 
@@ -59,7 +61,7 @@ class Input {
     bool focused = true;
     bool focusLost = false;
     glm::vec2 pointer{0.0f};
-    glm::ivec2 screen{1080, 1920};
+    glm::ivec2 screen{ReferenceScreen::kDefault};
 };
 
 }  // namespace to

@@ -1,4 +1,4 @@
-// Input given as a timeline of events by frame number: tests and the autoplayer use it.
+// Input given as a timeline of events by frame number: tests and built-in players use it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Keeps every canvas that rides on the main camera fitted to the camera's view each frame,
 // before the components' frame, so that headless runs place interface elements in the world
-// exactly where a drawn frame would (the coin's flight aims at one).
+// exactly where a drawn frame would (a world object flying to one aims right).
 #pragma once
 
 #include <vector>

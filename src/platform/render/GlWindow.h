@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace to {
 
 struct GlWindowOptions {
-    std::string title = "Tall Order";
+    std::string title;
     glm::ivec2 size{540, 960};  // in window coordinates (points)
     bool fullscreen = false;
     bool resizable = true;

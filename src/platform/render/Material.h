@@ -53,7 +53,7 @@ class Material {
     Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(const Color& c) { SetColor("_Color", c); }
 
-    // A texture is a resource path such as "Textures/c_egg"; an empty path clears it.
+    // A texture is a resource path such as "Textures/brick"; an empty path clears it.
     void SetTexture(std::string_view property, std::string_view path) {
         for (auto& [key, t] : textures)
             if (key == property) {

@@ -1,10 +1,10 @@
-// Triangle meshes on the CPU side and the built-in shapes the scene can name: "box", "character",
-// "coin" and "quad". Texture coordinates have v = 0 at the top row of the image.
+// Triangle meshes on the CPU side and the engine's own shapes, "box" and "quad" (MeshLibrary
+// names them). Texture coordinates have v = 0 at the top row of the image.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <string_view>
 #include <vector>
 
 namespace to {
@@ -24,15 +24,32 @@ struct MeshData {
     void AddFace(const glm::vec3 (&corners)[4], const glm::vec3& normal, const glm::vec2 (&uvs)[4]);
 };
 
+// How a texture rectangle lies on a box face, every face seen from outside and never mirrored:
+// the point of the rectangle at (s, t) in [0, 1]^2 (s from its left, t from its top) is
+//   centre + half * (normal + right * (2s - 1) + down * (2t - 1)),
+// with half = size / 2 and the products taken per axis.
+struct BoxFaceAxes {
+    std::array<int8_t, 3> normal, right, down;
+};
+
+// The six faces in the order +x, -x, +y, -y, +z, -z; the box faces +z (its front).
+inline constexpr std::array<BoxFaceAxes, 6> kBoxFaceAxes = {{
+    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},   // +x: seen from +x, its left edge is at the front
+    {{-1, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // -x: seen from -x, its right edge is at the front
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},     // +y: seen from above, its bottom edge at the front
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},   // -y: seen from below, its top edge at the front
+    {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}},    // +z: the front
+    {{0, 0, -1}, {-1, 0, 0}, {0, -1, 0}},  // -z: the back, seen from behind
+}};
+
+// Adds one face of a box of `size` centred on `centre`, showing the texture rectangle from
+// `uvMin` (its top-left) to `uvMax`.
+void AddBoxFace(MeshData& mesh, const glm::vec3& centre, const glm::vec3& size,
+                const BoxFaceAxes& axes, const glm::vec2& uvMin, const glm::vec2& uvMax);
+
 // A 1 x 1 x 1 cube centred on the origin; every face shows the whole texture upright.
 MeshData BuildBoxMesh();
-// The six boxes of the character model, feet at y = 0, textured on the 64 x 64 skin layout.
-MeshData BuildCharacterMesh();
-// A disc of diameter 1 and thickness 0.15 standing in the x-y plane, its faces towards +z and -z.
-MeshData BuildCoinMesh(int segments = 32);
 // A 1 x 1 square in the x-y plane centred on the origin, facing +z.
 MeshData BuildQuadMesh();
-// The built-in mesh of that name; false for an unknown name.
-bool BuildNamedMesh(std::string_view name, MeshData& out);
 
 }  // namespace to

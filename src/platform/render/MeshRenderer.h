@@ -15,14 +15,14 @@ namespace to {
 class MeshRenderer final : public Component {
     TO_COMPONENT(MeshRenderer)
   public:
-    // "box", "character", "coin" or "quad".
+    // A name in the scene's MeshLibrary: the engine's "box" or "quad", or one the game added.
     std::string mesh = "box";
     // A shared material of the scene's MaterialLibrary; the first renderer naming one that does
     // not exist yet defines it from its own fields. Empty: this object's own material.
     std::string material;
     // Used when the renderer makes a material (its own, or a shared one it defines).
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string texture;  // resource path, "Textures/c_egg"
+    std::string texture;  // resource path, "Textures/brick"
     bool unlit = false;
 
     void Fields(FieldVisitor& f) override {

@@ -28,7 +28,6 @@
 namespace to {
 namespace {
 
-constexpr const char* kMeshNames[4] = {"box", "character", "coin", "quad"};
 constexpr const char* kOverlayFont = "Fonts/DejaVuSans-Bold";
 
 Color Multiply(const Color& a, const Color& b) {
@@ -61,7 +60,8 @@ Renderer::Renderer(std::string root)
     : assetRoot(std::move(root)), textures(assetRoot), fonts(assetRoot) {}
 
 Renderer::~Renderer() {
-    for (GpuMesh& m : meshes) {
+    for (NamedMesh& named : gpuMeshes) {
+        GpuMesh& m = named.gpu;
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
@@ -83,37 +83,8 @@ bool Renderer::Init(std::string* error) {
                     meshProgram.Uniform("uLightColor"), meshProgram.Uniform("uLit")};
     glUseProgram(meshProgram.Id());
     glUniform1i(meshProgram.Uniform("uTexture"), 0);
-    for (size_t i = 0; i < meshes.size(); ++i) {
-        MeshData data;
-        BuildNamedMesh(kMeshNames[i], data);
-        GpuMesh& m = meshes[i];
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        glBindVertexArray(0);
-        m.count = GLsizei(data.indices.size());
-        if (!data.vertices.empty()) m.min = m.max = data.vertices.front().position;
-        for (const MeshVertex& v : data.vertices) {
-            m.min = glm::min(m.min, v.position);
-            m.max = glm::max(m.max, v.position);
-        }
-    }
+    // The engine's own meshes now, so that a driver refusing buffers is found at start-up.
+    for (const MeshLibrary::Entry& e : ownMeshes.Entries()) Upload(e.name, e.mesh);
     if (glGetError() != GL_NO_ERROR) {
         if (error) *error = "the GL driver refused the renderer's buffers";
         return false;
@@ -174,6 +145,9 @@ void Renderer::Prepare(const Scene& s, glm::ivec2 drawable) {
     std::vector<MeshRenderer*> meshes;
     s.FindComponents(meshes);
     for (const MeshRenderer* m : meshes) texture(m->GetMaterial().MainTexture());
+    // Every mesh the scene may name, so that a copy showing later uploads nothing mid-round.
+    const MeshLibrary& library = Meshes(&s);
+    for (const MeshLibrary::Entry& e : library.Entries()) FindMesh(e.name, library);
     // Screen text is baked for its canvas's scale, which follows the screen's height.
     std::vector<class Text*> labels;
     s.FindComponents(labels);
@@ -624,14 +598,51 @@ void Renderer::DrawParticles(const ParticleEffect& effect) {
     }
 }
 
-const Renderer::GpuMesh* Renderer::FindMesh(const std::string& name) {
-    for (size_t i = 0; i < meshes.size(); ++i)
-        if (name == kMeshNames[i]) return &meshes[i];
+const Renderer::GpuMesh& Renderer::Upload(const std::string& name, const MeshData& mesh) {
+    GpuMesh& m = gpuMeshes.emplace_back(NamedMesh{name, {}}).gpu;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    m.count = GLsizei(mesh.indices.size());
+    if (!mesh.vertices.empty()) m.min = m.max = mesh.vertices.front().position;
+    for (const MeshVertex& v : mesh.vertices) {
+        m.min = glm::min(m.min, v.position);
+        m.max = glm::max(m.max, v.position);
+    }
+    return m;
+}
+
+const Renderer::GpuMesh* Renderer::FindMesh(const std::string& name, const MeshLibrary& library) {
+    for (const NamedMesh& m : gpuMeshes)
+        if (m.name == name) return &m.gpu;
+    if (const MeshData* data = library.Find(name)) return &Upload(name, *data);
     if (std::find(warnedMeshes.begin(), warnedMeshes.end(), name) == warnedMeshes.end()) {
-        LogError("renderer: no mesh named '%s' (box, character, coin or quad)", name.c_str());
+        LogError("renderer: no mesh named '%s' (%s)", name.c_str(), library.Names().c_str());
         warnedMeshes.push_back(name);
     }
     return nullptr;
+}
+
+const MeshLibrary& Renderer::Meshes(const Scene* s) const {
+    const MeshLibrary* shared = s ? s->Get<MeshLibrary>() : nullptr;
+    return shared ? *shared : ownMeshes;
 }
 
 bool Renderer::OutOfView(const GpuMesh& mesh, const glm::mat4& mvp) {
@@ -654,7 +665,7 @@ bool Renderer::OutOfView(const GpuMesh& mesh, const glm::mat4& mvp) {
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
-    const GpuMesh* mesh = FindMesh(renderer.mesh);
+    const GpuMesh* mesh = FindMesh(renderer.mesh, Meshes(scene));
     if (!mesh) return;
     const Material& material = renderer.GetMaterial();
     const Color color = material.Shader() == MaterialShader::Gradient ? material.GetColor("_Color1")

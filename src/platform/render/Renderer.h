@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <deque>
 #include <glm/glm.hpp>
 #include <string>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UiRect.h"
@@ -120,7 +122,11 @@ class Renderer final : public OverlayPainter {
     glm::ivec4 ToScissor(const UiRect& px) const;
     static bool Overlaps(const glm::ivec4& a, const glm::ivec4& b);
     void PopScissor();
-    const GpuMesh* FindMesh(const std::string& name);
+    // The uploaded mesh of that name, uploaded from `library` on first use; null (logged once)
+    // when the library has none.
+    const GpuMesh* FindMesh(const std::string& name, const MeshLibrary& library);
+    const GpuMesh& Upload(const std::string& name, const MeshData& mesh);
+    const MeshLibrary& Meshes(const Scene* s) const;
     // True when the mesh's bounds, through `mvp`, lie wholly beyond one side of the view.
     static bool OutOfView(const GpuMesh& mesh, const glm::mat4& mvp);
     MaterialLibrary& Library();
@@ -133,7 +139,12 @@ class Renderer final : public OverlayPainter {
     struct {
         GLint mvp, normalMatrix, color, emission, ambient, lightDirection, lightColor, lit;
     } meshUniforms{};
-    std::array<GpuMesh, 4> meshes{};
+    struct NamedMesh {
+        std::string name;
+        GpuMesh gpu;
+    };
+    std::deque<NamedMesh> gpuMeshes;  // a deque: draws hold pointers into it while it grows
+    MeshLibrary ownMeshes;            // for scenes that provide none
     std::vector<std::string> warnedMeshes;
     MaterialLibrary ownLibrary;
 

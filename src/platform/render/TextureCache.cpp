@@ -97,7 +97,7 @@ GLuint TextureCache::Get(std::string_view path, glm::ivec2* size) {
     Entry entry{fallback, {8, 8}};
     if (PngImage::Load(Resolve(path), image, &error, budget - decodedBytes)) {
         decodedBytes += image.rgba.size();
-        // Small textures are pixel art (skins, icons): they stay crisp when magnified.
+        // Small textures are pixel art (sprites, icons): they stay crisp when magnified.
         entry = {Upload(image, image.width <= 128 && image.height <= 128),
                  {image.width, image.height}};
     } else {

@@ -17,8 +17,8 @@ struct PngImage;
 
 class TextureCache {
   public:
-    // `assetRoot` is the folder resource paths are relative to ("Textures/c_egg" names
-    // <assetRoot>/Textures/c_egg.png).
+    // `assetRoot` is the folder resource paths are relative to ("Textures/brick" names
+    // <assetRoot>/Textures/brick.png).
     // Small files can declare huge pictures; what the decoded textures may take in all.
     static constexpr size_t kDefaultBudgetBytes = size_t{256} << 20;
 

@@ -24,7 +24,7 @@ class Component {
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
-    // The registered type name ("Box", "Camera"); scene files and references use it.
+    // The registered type name ("MeshRenderer", "Camera"); scene files and references use it.
     virtual const char* TypeName() const = 0;
     // Lists the fields a scene file may set, in declaration order.
     virtual void Fields(FieldVisitor&) {}

@@ -7,7 +7,7 @@
 
 #include "platform/scene/Component.h"
 
-// Gives a component its registered type name: TO_COMPONENT(Box) inside the class.
+// Gives a component its registered type name: TO_COMPONENT(Camera) inside the class.
 #define TO_COMPONENT(Type)                          \
   public:                                           \
     static constexpr const char* kTypeName = #Type; \

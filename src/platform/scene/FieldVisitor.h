@@ -21,7 +21,7 @@ namespace to {
 
 class SceneObject;
 
-// A reference to a component of a given type ("@/Stack#Stack"); assign checks the type.
+// A reference to a component of a given type ("@/Sun#Light"); assign checks the type.
 struct ComponentRefField {
     void* ref;
     bool (*assign)(void* ref, Component* target);

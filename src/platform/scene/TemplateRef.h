@@ -1,4 +1,4 @@
-// A handle to a template of the scene file ("$Box"), from which copies are made.
+// A handle to a template of the scene file ("$Tile"), from which copies are made.
 #pragma once
 
 #include <glm/glm.hpp>

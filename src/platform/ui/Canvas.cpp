@@ -12,21 +12,27 @@ void Canvas::OnCreate() {
     ++version;
 }
 
+glm::vec2 Canvas::Reference() const {
+    if (referenceResolution != glm::vec2(0.0f)) return referenceResolution;
+    const ReferenceScreen* reference = GetScene().Get<ReferenceScreen>();
+    return glm::vec2(reference ? reference->size : ReferenceScreen::kDefault);
+}
+
 void Canvas::Refresh() const {
-    glm::ivec2 screen{static_cast<int>(referenceResolution.x),
-                      static_cast<int>(referenceResolution.y)};
+    const glm::vec2 reference = Reference();
+    glm::ivec2 screen{static_cast<int>(reference.x), static_cast<int>(reference.y)};
     if (const Input* input = GetScene().Get<Input>(); input && !InWorld())
         screen = input->ScreenSize();
-    if (screen == seenScreen && referenceResolution == seenReference && match == seenMatch &&
+    if (screen == seenScreen && reference == seenReference && match == seenMatch &&
         renderMode == seenMode)
         return;
     seenScreen = screen;
-    seenReference = referenceResolution;
+    seenReference = reference;
     seenMatch = match;
     seenMode = renderMode;
     // A degenerate screen or reference (a minimised window, a bad scene value) keeps the last
     // sane mapping rather than dividing by zero.
-    glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
+    glm::vec2 ref = glm::max(reference, glm::vec2(1.0f));
     if (InWorld()) {
         scale = 1.0f;
         size = ref;

@@ -6,6 +6,7 @@
 #include <array>
 #include <glm/glm.hpp>
 
+#include "platform/core/ReferenceScreen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldVisitor.h"
 
@@ -13,9 +14,10 @@ namespace to {
 
 // Scaling rule: the canvas blends between matching the reference width and matching the
 // reference height, in log space, by `match` (0 = width, 1 = height). The default 1 keeps the
-// canvas exactly 1920 units tall on every screen, so vertical distances in canvas units mean the
-// same fraction of the screen everywhere and only the width varies with the aspect
-// (9:16 gives 1080 units, 3:4 gives 1440, 9:21 about 823).
+// canvas exactly the reference height tall on every screen, so vertical distances in canvas
+// units mean the same fraction of the screen everywhere and only the width varies with the
+// aspect (a 1080 x 1920 reference on a 3:4 screen is 1440 units wide, on a 9:21 one about 823).
+// Without a referenceResolution of its own the canvas takes the scene's ReferenceScreen.
 //
 // A world canvas ignores the screen: its rectangle is referenceResolution itself, centred on its
 // object, and its object's Transform (scale included) takes canvas units into the world, so a
@@ -28,8 +30,8 @@ class Canvas final : public Component {
     static constexpr std::array<const char*, 2> kRenderModeNames{"screen", "world"};
 
     RenderMode renderMode = RenderMode::Screen;
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    float match = 1.0f;  // 0 matches the width, 1 the height, clamped to [0, 1]
+    glm::vec2 referenceResolution{0.0f};  // (0, 0): the scene's ReferenceScreen
+    float match = 1.0f;                   // 0 matches the width, 1 the height, clamped to [0, 1]
     // Canvases with a higher sort order draw over lower ones and are hit first; equal orders
     // draw in creation order.
     int sortOrder = 0;
@@ -45,6 +47,8 @@ class Canvas final : public Component {
     }
 
     bool InWorld() const { return renderMode == RenderMode::World; }
+    // The reference resolution in effect: the field's, else the scene's reference screen.
+    glm::vec2 Reference() const;
 
     // Screen pixels per canvas unit for the current screen size (from the scene's Input; the
     // reference resolution when there is none). A world canvas has no fixed one and gives 1;
@@ -85,7 +89,7 @@ class Canvas final : public Component {
     mutable float seenMatch = -1.0f;
     mutable RenderMode seenMode = RenderMode::Screen;
     mutable float scale = 1.0f;
-    mutable glm::vec2 size{1080.0f, 1920.0f};
+    mutable glm::vec2 size{ReferenceScreen::kDefault};
     mutable unsigned version = 1;
 };
 

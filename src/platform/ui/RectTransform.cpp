@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/core/ReferenceScreen.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -8,7 +10,10 @@ namespace to {
 namespace {
 
 // Stands in for a canvas when an element has none above it (built in code, not yet attached).
-constexpr glm::vec2 kDetachedSize{1080.0f, 1920.0f};
+glm::vec2 DetachedSize(const Scene& scene) {
+    const ReferenceScreen* reference = scene.Get<ReferenceScreen>();
+    return glm::vec2(reference ? reference->size : ReferenceScreen::kDefault);
+}
 
 }  // namespace
 
@@ -22,8 +27,8 @@ void RectTransform::Changed() {
 
 void RectTransform::Validate() const {
     // Where the parent rectangle comes from, and its version, decide whether the cache holds.
-    UiRect parent{0.0f, 0.0f, kDetachedSize.x, kDetachedSize.y};
-    glm::vec2 parentPivot = kDetachedSize * 0.5f;
+    UiRect parent{};
+    glm::vec2 parentPivot{0.0f};
     const void* source = nullptr;
     unsigned parentVersion = 0;
     Canvas* found = nullptr;
@@ -62,6 +67,10 @@ void RectTransform::Validate() const {
         source = c;
         parentVersion = c->Version();
         found = c;
+    } else {
+        const glm::vec2 detached = DetachedSize(GetScene());
+        parent = {0.0f, 0.0f, detached.x, detached.y};
+        parentPivot = detached * 0.5f;
     }
 
     const glm::vec3 local = GetTransform().LocalPosition();
@@ -167,7 +176,10 @@ glm::vec2 RectTransform::PivotPosition() const {
 UiRect RectTransform::ScreenRect() const {
     Validate();
     const Canvas* c = canvas.Get();
-    if (!c) return {rect.x, kDetachedSize.y - rect.y - rect.height, rect.width, rect.height};
+    if (!c) {
+        const float height = DetachedSize(GetScene()).y;
+        return {rect.x, height - rect.y - rect.height, rect.width, rect.height};
+    }
     float s = c->ScaleFactor();
     glm::vec2 topLeft = c->CanvasToPixel({rect.x, rect.y + rect.height});
     return {topLeft.x, topLeft.y, rect.width * s, rect.height * s};

@@ -20,7 +20,7 @@ class Canvas;
 //  - the pivot, in fractions of the element's own size, sits at the point of the anchor region
 //    chosen by the pivot, moved by anchoredPosition.
 // The parent rectangle is the parent object's RectTransform, else the whole canvas when the
-// parent carries the Canvas, else the canvas found above (or the reference 1080 x 1920).
+// parent carries the Canvas, else the canvas found above (or the scene's ReferenceScreen).
 // The object's Transform is kept in step: its local x, y are the pivot relative to the parent's
 // pivot (z is left alone), so the renderer can draw through the transform chain and the game can
 // move an element by its local position too (a changed local position is taken over as a changed

@@ -42,7 +42,7 @@ struct TextPainter final : OverlayPainter {
 };
 
 glm::vec2 CloseCentre() {
-    SimulatedAdNetwork::Box box = SimulatedAdNetwork::CloseControl(kScreen);
+    SimulatedAdNetwork::PixelBox box = SimulatedAdNetwork::CloseControl(kScreen);
     return (box.min + box.max) * 0.5f;
 }
 
@@ -167,7 +167,7 @@ TEST_F(ShowingAd, DrawsATestBannerACountdownAndTheCloseControlFromTwoSeconds) {
     EXPECT_TRUE(later.Shows("Video ends in 3"));
     EXPECT_TRUE(later.Shows("X"));
     // The control sits inside the screen, where a thumb can reach it.
-    SimulatedAdNetwork::Box box = SimulatedAdNetwork::CloseControl(kScreen);
+    SimulatedAdNetwork::PixelBox box = SimulatedAdNetwork::CloseControl(kScreen);
     EXPECT_GE(box.min.x, 0.0f);
     EXPECT_LE(box.max.x, float(kScreen.x));
     EXPECT_GE(box.min.y, 0.0f);

@@ -1,26 +1,26 @@
 // The phone calls' stand-ins: what the headless one records, what the desktop one hands on, and
-// the store link built from the package identifier the build was configured with.
+// the store link built from the package identifier they were given.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "BuildConfig.h"
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
 
 namespace to {
 namespace {
 
-const std::string kLink = std::string("market://details?id=") + TALLORDER_PACKAGE_ID;
+constexpr const char* kPackage = "org.example.stacker";
+const std::string kLink = std::string("market://details?id=") + kPackage;
 
-TEST(AndroidBridge, TheStoreLinkCarriesTheConfiguredPackage) {
-    EXPECT_EQ(StorePageLink(), kLink);
-    EXPECT_GT(std::string(TALLORDER_PACKAGE_ID).size(), 0u) << "the build sets a package";
+TEST(AndroidBridge, TheStoreLinkCarriesTheGivenPackage) {
+    EXPECT_EQ(StorePageLink(kPackage), kLink);
 }
 
 TEST(AndroidBridge, HeadlessRecordsEveryCallInOrder) {
     HeadlessAndroidBridge bridge;
+    bridge.SetStorePackage(kPackage);
     EXPECT_TRUE(bridge.LastLink().empty());
     bridge.KeepScreenAwake();
     bridge.MoveTaskToBack();
@@ -41,6 +41,7 @@ TEST(AndroidBridge, DesktopMinimisesOpensTheLinkAndHoldsOffTheScreenSaver) {
                                     opened.push_back(url);
                                     return false;  // no handler for the link here: must not matter
                                 });
+    bridge.SetStorePackage(kPackage);
     bridge.MoveTaskToBack();
     EXPECT_EQ(minimised, 1);
     bridge.OpenStorePage();

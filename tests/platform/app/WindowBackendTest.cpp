@@ -37,7 +37,7 @@ TEST(WindowBackend, EveryWayOfLeavingIsALossOfFocusAndComingBackRegainsIt) {
     const char* assets = std::getenv("TALLORDER_ASSETS");
     std::string error;
     auto backend =
-        WindowBackend::Create({90, 160}, false, false, assets ? assets : "assets", &error);
+        WindowBackend::Create({90, 160}, false, false, assets ? assets : "assets", "test", &error);
     if (!backend) GTEST_SKIP() << "no window here: " << error;
 
     const AwayCase cases[] = {

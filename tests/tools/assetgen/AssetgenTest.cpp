@@ -22,7 +22,7 @@
 #include "data/SkinCatalog.h"
 #include "data/SoundCatalog.h"
 #include "data/TextureCatalog.h"
-#include "platform/render/CharacterModel.h"
+#include "look/CharacterModel.h"
 #include "platform/render/FontAtlasFormat.h"
 
 #define STBI_ONLY_PNG

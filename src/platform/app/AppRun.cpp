@@ -1,0 +1,262 @@
+#include "platform/app/AppRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/android/DesktopAndroidBridge.h"
+#include "platform/android/HeadlessAndroidBridge.h"
+#include "platform/app/App.h"
+#include "platform/app/HeadlessBackend.h"
+#include "platform/app/ProcessAge.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace to {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+uint64_t ChooseSeed(const AppOptions& o) {
+    if (o.seed) return *o.seed;
+    // Headless runs repeat by default; a played game differs from run to run.
+    if (o.headless) return 1;
+    return static_cast<uint64_t>(Stopwatch::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+AppRun::AppRun(AppDelegate& delegate, const GameInfo& about, const AppOptions& given)
+    : game(delegate), info(about), options(given), assets(AssetRoot(about.assetsVariable)) {}
+
+int AppRun::Fail(int code, const std::string& line) const {
+    std::fprintf(stderr, "%s: %s\n", info.program.c_str(), line.c_str());
+    return code;
+}
+
+int AppRun::ReadScene() {
+    game.RegisterComponents(registry);
+    game.RegisterMeshes(meshes);
+    const std::string path =
+        options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
+    asset = SceneLoader(registry).LoadFile(path, &error);
+    if (!asset) return Fail(2, error);
+    if (!game.CheckScene(*asset, &error)) return Fail(2, path + ": " + error);
+    return 0;
+}
+
+// Empty, with one line in `error`, when there is no per-user folder: settings put in the
+// current folder instead would be found only by a later start from that same folder.
+std::string AppRun::DataDirectory() {
+    if (!options.dataDir.empty()) return options.dataDir;
+    char* pref = SDL_GetPrefPath(info.folder.c_str(), info.folder.c_str());
+    if (!pref) {
+        error = std::string("no per-user data folder (") + SDL_GetError() +
+                "); name one with --data-dir";
+        return {};
+    }
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+int AppRun::OpenStore() {
+    const std::string folder = DataDirectory();
+    if (folder.empty()) return Fail(1, error);
+    auto failure = SqliteKeyValueStore::OpenFailure::Unusable;
+    store = SqliteKeyValueStore::Open(folder, game.SettingsSchema(), &error, &failure);
+    // Another run owns the folder: like a bad argument, this run was asked for in vain.
+    if (!store) return Fail(failure == SqliteKeyValueStore::OpenFailure::InUse ? 2 : 1, error);
+    return 0;
+}
+
+int AppRun::CheckOutputs() {
+    // A run's outputs must not take the place of what the game keeps.
+    for (const std::string* output : {&options.report, &options.screenshot}) {
+        if (output->empty() ||
+            OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error))
+            continue;
+        return Fail(2,
+                    std::string(output == &options.report ? "--report " : "--screenshot ") + error);
+    }
+    return 0;
+}
+
+int AppRun::StartDevices() {
+    seed = ChooseSeed(options);
+    random = std::make_unique<Random>(seed);
+    reference.size = info.referenceScreen;
+    input.SetScreenSize(reference.size);
+    if (options.headless) {
+        const glm::ivec2 size = options.windowWidth
+                                    ? glm::ivec2(options.windowWidth, options.windowHeight)
+                                    : reference.size;
+        backend = std::make_unique<HeadlessBackend>(options.dt, size);
+    } else {
+        backend =
+            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
+                                  !options.screenshot.empty(), assets, info.title, &error);
+        if (!backend) return Fail(1, error);
+    }
+
+    if (!options.headless) {
+        audio = MixerAudioDevice::Open(&error);
+        if (!audio) LogWarning("no sound: %s", error.c_str());
+    }
+    // Nobody reads the silent device's record in a run of the game.
+    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
+    audio->SetAssetRoot(assets);
+    audio->SetMuted(options.mute);
+
+    SimulatedAdNetwork::Mode adMode = SimulatedAdNetwork::Mode::Simulated;
+    SimulatedAdNetwork::ParseMode(options.ads, adMode);  // the options were checked already
+    ads = std::make_unique<SimulatedAdNetwork>(adMode);
+
+    if (options.headless) {
+        android = std::make_unique<HeadlessAndroidBridge>();
+    } else {
+        auto desktop =
+            std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
+        desktop->SetRumble([b = backend.get()](int ms) { b->Rumble(ms); });
+        android = std::move(desktop);
+    }
+    android->SetStorePackage(info.storePackage);
+    return 0;
+}
+
+int AppRun::LoadScene() {
+    // The scene is made after the services it is given and dies before them.
+    world = std::make_unique<SceneWorld>();
+    scene = &world->GetScene();
+    services.options = &options;
+    services.scene = scene;
+    services.input = &input;
+    services.store = store.get();
+    services.clock = &clock;
+    services.random = random.get();
+    services.audio = audio.get();
+    services.ads = ads.get();
+    services.android = android.get();
+    scene->Provide<Input>(&input);
+    scene->Provide<Random>(random.get());
+    scene->Provide<ReferenceScreen>(&reference);
+    scene->Provide<MaterialLibrary>(&materials);
+    scene->Provide<MeshLibrary>(&meshes);
+    scene->Provide<AudioDevice>(audio.get());
+    scene->Provide<VideoAdService>(ads.get());
+    scene->Provide<AndroidBridge>(android.get());
+    scene->Provide<KeyValueStore>(store.get());
+    scene->SetSource(asset);
+    game.OnStart(services);
+    if (!scene->Load(&error)) return Fail(2, error);
+    input.SetScreenSize(backend->DrawableSize());
+    backend->Prepare(*scene);
+    return 0;
+}
+
+void AppRun::Loop() {
+    bool running = true;
+    while (running) {
+        if (backend->Paused()) {
+            // In the background: no frames, no sound, and no stale delta on return.
+            audio->SetPaused(true);
+            backend->WaitForEvents();
+            input.BeginFrame();
+            running = backend->PollEvents(input);
+            continue;
+        }
+        // The delta may wait for the display's pace; the frame's own work is timed after it.
+        const float dt = backend->FrameDelta();
+        const Stopwatch::time_point frameStart = Stopwatch::now();
+        input.BeginFrame();
+        if (!backend->PollEvents(input)) break;
+        Frame(dt, frameStart);
+        ++frames;
+        if (options.frames && frames >= options.frames) running = false;
+        if (game.WantsToStop(services)) running = false;
+    }
+}
+
+void AppRun::Frame(float dt, Stopwatch::time_point frameStart) {
+    const glm::ivec2 screen = backend->DrawableSize();
+    input.SetScreenSize(screen);
+
+    // A video covers the game as it would on a phone: the scene waits and hears nothing, and
+    // the pointer belongs to the video's close control.
+    ads->Update(dt);
+    const bool video = ads->IsShowing();
+    audio->SetPaused(video);
+    if (video) {
+        if (input.PrimaryDown()) ads->HandlePointer(input.PointerPosition(), screen);
+    } else {
+        game.BeforeFrame(services);
+        scene->Frame(dt);
+        game.AfterFrame(services);
+    }
+    audio->Update(dt);
+    if (video) {
+        struct Overlay {
+            SimulatedAdNetwork* ads;
+            glm::ivec2 screen;
+        } overlay{ads.get(), screen};
+        backend->Render(
+            *scene,
+            [](OverlayPainter& painter, void* user) {
+                auto* o = static_cast<Overlay*>(user);
+                o->ads->DrawOverlay(painter, o->screen);
+            },
+            &overlay);
+    } else {
+        backend->Render(*scene, nullptr, nullptr);
+    }
+    // The first frame makes what the later ones reuse: it is part of start-up, not a frame of
+    // the statistics.
+    if (frames == 0) {
+        startupMs = ProcessAge::Milliseconds();
+        if (startupMs < 0.0) startupMs = MillisecondsSince(started);
+    } else {
+        stats.Add(MillisecondsSince(frameStart));
+    }
+}
+
+bool AppRun::WriteReport() {
+    nlohmann::ordered_json report;
+    report["version"] = info.version;
+    report["frames"] = frames;
+    report["seed"] = seed;
+    report["startupMs"] = startupMs;
+    report["frameMs"] = {{"mean", stats.Mean()},
+                         {"p50", stats.Percentile(0.5)},
+                         {"p99", stats.Percentile(0.99)},
+                         {"max", stats.Max()}};
+    game.WriteReport(report);
+    const std::string text = report.dump(2) + "\n";
+    if (OutputFile::Write(options.report, text.data(), text.size(), &error)) return true;
+    Fail(1, "report: " + error);
+    return false;
+}
+
+int AppRun::Shutdown() {
+    scene->Quit();
+    game.OnQuit(services);
+    int status = 0;
+    // A clean quit leaves nothing unsaved: the last writes are flushed and waited for.
+    store->Flush();
+    if (!store->WaitForWriter()) status = 1;
+    if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error))
+        status = Fail(1, error);
+    if (!options.report.empty() && !WriteReport()) status = 1;
+    world.reset();
+    return status;
+}
+
+}  // namespace to

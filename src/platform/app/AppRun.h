@@ -1,0 +1,87 @@
+// One run of the game, step by step, from the parsed command line to the exit code. Each step
+// that can fail prints its one line and gives the exit code, 0 to go on. Members are declared
+// in the order they are made, so that the scene dies before the services it was given.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/app/AppDelegate.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/Backend.h"
+#include "platform/app/FrameStats.h"
+#include "platform/app/SceneWorld.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Random.h"
+#include "platform/core/ReferenceScreen.h"
+#include "platform/input/Input.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneAsset.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/store/SystemClock.h"
+
+namespace to {
+
+class AppRun {
+  public:
+    AppRun(AppDelegate& delegate, const GameInfo& about, const AppOptions& given);
+    AppRun(const AppRun&) = delete;
+    AppRun& operator=(const AppRun&) = delete;
+
+    int ReadScene();
+    int OpenStore();
+    int CheckOutputs();
+    int StartDevices();
+    int LoadScene();
+    void Loop();
+    // Quits the scene and the game, saves, writes the screenshot and the report: the exit code.
+    int Shutdown();
+
+  private:
+    // Prints "PROGRAM: LINE" on stderr and gives `code`.
+    int Fail(int code, const std::string& line) const;
+    std::string DataDirectory();
+    void Frame(float dt, std::chrono::steady_clock::time_point frameStart);
+    bool WriteReport();
+
+    AppDelegate& game;
+    const GameInfo& info;
+    const AppOptions& options;
+    const std::string assets;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::string error;
+
+    ComponentRegistry registry;
+    MeshLibrary meshes;
+    std::shared_ptr<SceneAsset> asset;
+    std::unique_ptr<SqliteKeyValueStore> store;
+    SystemClock clock;
+    uint64_t seed = 0;
+    std::unique_ptr<Random> random;
+    Input input;
+    ReferenceScreen reference;
+    std::unique_ptr<Backend> backend;
+    // Shared materials by name; renderers copy one on their first write of their own.
+    MaterialLibrary materials;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<SimulatedAdNetwork> ads;
+    std::unique_ptr<AndroidBridge> android;
+    AppServices services;
+    std::unique_ptr<SceneWorld> world;
+    Scene* scene = nullptr;
+
+    FrameStats stats;
+    int64_t frames = 0;
+    // Start-up lasts until the first frame is shown, and is counted from the process's start
+    // when the kernel can say (else from the session's).
+    double startupMs = 0.0;
+};
+
+}  // namespace to
