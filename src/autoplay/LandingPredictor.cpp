@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Assert.h"
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "platform/core/Curve.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,7 +31,7 @@ bool LandingPredictor::Read(const Scene& scene, float frameDelta) {
     jumper.length = c->jumpLength;
 
     tagged.clear();
-    scene.FindAllWithTag(Tags::Box, tagged);
+    scene.FindAllWithTag(GameTags::Box, tagged);
     for (SceneObject* o : tagged) {
         const Box* box = o->GetComponent<Box>();
         const BoxCollider* collider = o->GetComponent<BoxCollider>();

@@ -1,7 +1,7 @@
 #include "fx/CharacterLook.h"
 
 #include "data/GameData.h"
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "data/TextureCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/FieldVisitor.h"
@@ -43,7 +43,7 @@ void CharacterLook::UpdateSkin() {
     if (name == NameOf(PlaceholderTexture::Achievement)) {
         // The marker is hidden before each refresh of the skin list and comes back here while
         // such a skin is waiting to be taken.
-        if (SceneObject* menu = GetScene().FindWithTag(Tags::MenuController)) {
+        if (SceneObject* menu = GetScene().FindWithTag(GameTags::MenuController)) {
             menu->SendMessage("NewAchievementAquired");
         }
     }

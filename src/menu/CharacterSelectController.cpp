@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "fx/CharacterLook.h"
 #include "menu/CharacterPreview.h"
 #include "menu/CharacterSelector.h"
@@ -100,7 +100,7 @@ void CharacterSelectController::OnSelect(SceneObject& c) {
 void CharacterSelectController::UpdateSkins() {
     looks.clear();
     Object().GetComponentsInChildren(looks, false);
-    SceneObject* menu = GetScene().FindWithTag(Tags::MenuController);
+    SceneObject* menu = GetScene().FindWithTag(GameTags::MenuController);
     if (menu) menu->SendMessage("HideNewAchievement");
     for (CharacterLook* look : looks) look->UpdateSkin();
     Object().BroadcastMessage("BuyUpdate");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "platform/core/Color.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +19,7 @@ void PageIndicator::Fields(FieldVisitor& f) {
 }
 
 void PageIndicator::OnCreate() {
-    if (SceneObject* controller = GetScene().FindWithTag(Tags::MenuController))
+    if (SceneObject* controller = GetScene().FindWithTag(GameTags::MenuController))
         menu = Ref<MenuController>(controller->GetComponent<MenuController>());
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "data/Layers.h"
-#include "data/Tags.h"
+#include "data/GameLayers.h"
+#include "data/GameTags.h"
 #include "fx/MaterialBlink.h"
 #include "fx/ParticleFx.h"
 #include "fx/ScoreEffects.h"
@@ -58,7 +58,7 @@ ComboTracker::Success Stack::CountPoints(const glm::vec3& boxPosition) {
                                                    SoundEffect::Combo5};
     if (combo > 0) sounds.Play(kComboSounds[std::min(combo, 5) - 1]);
 
-    if (SceneObject* player = GetScene().FindWithTag(Tags::Player))
+    if (SceneObject* player = GetScene().FindWithTag(GameTags::Player))
         if (Character* c = player->GetComponent<Character>()) c->comboPoints = combo;
     return s;
 }
@@ -67,10 +67,10 @@ void Stack::StackBox(SceneObject& go) {
     Transform& t = go.GetTransform();
     const ComboTracker::Success s = CountPoints(t.Position());
     t.SetParent(&GetTransform(), true);
-    const int layer = GetScene().LayerIndex(Layers::Stack);
+    const int layer = GetScene().LayerIndex(GameLayers::Stack);
     if (layer >= 0) go.SetLayer(layer);
     height = t.Position().y;
-    go.SetTag(std::string(Tags::Stack));
+    go.SetTag(std::string(GameTags::Stack));
     ++NumBoxes;
     if (Box* b = go.GetComponent<Box>()) b->SetSuccess(s);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/GameData.h"
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
@@ -85,14 +85,14 @@ void Game::GameRoundOver() {
 
 void Game::UnCollideBoxes() {
     std::vector<SceneObject*> boxes;
-    GetScene().FindAllWithTag(Tags::Box, boxes);
+    GetScene().FindAllWithTag(GameTags::Box, boxes);
     for (SceneObject* box : boxes)
         if (BoxCollider* collider = box->GetComponent<BoxCollider>()) collider->SetEnabled(false);
 }
 
 void Game::ClearBoxes() {
     std::vector<SceneObject*> boxes;
-    GetScene().FindAllWithTag(Tags::Box, boxes);
+    GetScene().FindAllWithTag(GameTags::Box, boxes);
     for (SceneObject* box : boxes) GetScene().Destroy(*box);
 }
 

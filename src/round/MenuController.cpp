@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/SettingsStore.h"
-#include "data/Tags.h"
+#include "data/GameTags.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"
@@ -68,7 +68,7 @@ void MenuController::StartGame() {
     menuSts = MenuStatus::game;
     HideStore();
     hsStart = GetScene().Clock().Time();
-    if (SceneObject* player = GetScene().FindWithTag(Tags::Player))
+    if (SceneObject* player = GetScene().FindWithTag(GameTags::Player))
         player->SendMessage("StartGame", true);
     else
         LogError("StartGame: no scene object tagged \"Player\"");

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio/MusicHandler.h"
-#include "data/Layers.h"
-#include "data/Tags.h"
+#include "data/GameLayers.h"
+#include "data/GameTags.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneAsset.h"
@@ -97,7 +97,7 @@ bool SceneContract::Check(const SceneAsset& asset, std::string* problem) {
             return fail("/objects", "no object named \"MenuCoin\" for collected coins to fly to");
     }
 
-    const SceneObject* player = scratch.FindWithTag(Tags::Player);
+    const SceneObject* player = scratch.FindWithTag(GameTags::Player);
     const Character* character = player ? player->GetComponent<Character>() : nullptr;
     if (!character)
         return fail("/objects", "no object tagged \"Player\" carries a Character to play");
@@ -115,10 +115,10 @@ bool SceneContract::Check(const SceneAsset& asset, std::string* problem) {
                         "MenuPageSwitch has no MenuController on it or above it");
     }
     // The game finds objects by these names; one the file spells differently finds nothing.
-    if (!SameNames(asset.tags, Tags::All))
-        return fail("/tags", "the tag table must be the game's: " + Listed(Tags::All));
-    if (!SameNames(asset.layers, Layers::All))
-        return fail("/layers", "the layer table must be the game's: " + Listed(Layers::All));
+    if (!SameNames(asset.tags, GameTags::All))
+        return fail("/tags", "the tag table must be the game's: " + Listed(GameTags::All));
+    if (!SameNames(asset.layers, GameLayers::All))
+        return fail("/layers", "the layer table must be the game's: " + Listed(GameLayers::All));
     return true;
 }
 

@@ -15,7 +15,7 @@ void WiringFailed(const char* file, int line, const char* condition) {
     if (Log::Enabled(LogLevel::Error))
         Log::Write(LogLevel::Error, message);
     else
-        std::fprintf(stderr, "tallorder: %s\n", message.c_str());
+        std::fprintf(stderr, "%s: %s\n", Log::Program().c_str(), message.c_str());
     std::fflush(stderr);
     std::abort();
 }

@@ -62,6 +62,10 @@ void Log::SetLevel(LogLevel level) {
 void Log::SetProgram(std::string name) {
     State().program = std::move(name);
 }
+
+const std::string& Log::Program() {
+    return State().program;
+}
 LogLevel Log::Level() {
     return State().level;
 }

@@ -19,6 +19,7 @@ class Log {
     static void CloseFile();
     // The name every stderr line starts with ("NAME: LEVEL: message"); the app gives the game's.
     static void SetProgram(std::string name);
+    static const std::string& Program();
 
     static bool Enabled(LogLevel level) { return level >= Level(); }
     static void Write(LogLevel level, std::string_view message);

@@ -8,7 +8,7 @@
 
 namespace to {
 
-struct Tags {
+struct GameTags {
     static constexpr std::string_view Player = "Player";
     static constexpr std::string_view MenuController = "MenuController";
     static constexpr std::string_view Box = "box";

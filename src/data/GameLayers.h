@@ -7,7 +7,7 @@
 
 namespace to {
 
-struct Layers {
+struct GameLayers {
     static constexpr std::string_view Default = "Default";
     static constexpr std::string_view Box = "box";
     static constexpr std::string_view Stack = "stack";
