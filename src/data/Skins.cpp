@@ -16,7 +16,7 @@ bool InCatalog(int32_t s) {
 
 }  // namespace
 
-Skins::Skins(IPersistentData& data) : data(data), errorSkin("error", "error") {}
+Skins::Skins(IPersistentData& dataIn) : data(dataIn), errorSkin("error", "error") {}
 
 bool Skins::Unlocked(int32_t s) const {
     if (s == 0) return true;

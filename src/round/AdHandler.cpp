@@ -6,8 +6,8 @@
 
 namespace to {
 
-AdHandler::AdHandler(VideoAdService* service) : appId(TALLORDER_GAME_ID), service(service) {
-    if (service) service->Initialize(appId, true);
+AdHandler::AdHandler(VideoAdService* serviceIn) : appId(TALLORDER_GAME_ID), service(serviceIn) {
+    if (serviceIn) serviceIn->Initialize(appId, true);
 }
 
 bool AdHandler::CanShowAd() const {

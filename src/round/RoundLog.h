@@ -8,7 +8,7 @@
 namespace to {
 
 class RoundLog {
-public:
+  public:
     struct Round {
         int32_t score = 0;
         int32_t stack = 0;
@@ -24,7 +24,7 @@ public:
     const std::vector<Round>& Rounds() const { return rounds; }
     size_t Count() const { return rounds.size(); }
 
-private:
+  private:
     std::vector<Round> rounds;
 };
 

@@ -9,7 +9,7 @@ namespace to {
 
 class App {
   public:
-    explicit App(AppDelegate& game) : game(game) {}
+    explicit App(AppDelegate& gameIn) : game(gameIn) {}
     // Exit codes: 0 done, 1 a runtime failure, 2 bad arguments, scene or assets.
     int Run(int argc, const char* const* argv);
 

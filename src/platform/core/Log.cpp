@@ -21,11 +21,16 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
@@ -49,8 +54,12 @@ void WriteV(LogLevel level, const char* format, va_list args) {
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
@@ -66,8 +75,8 @@ void Log::CloseFile() {
 void Log::Write(LogLevel level, std::string_view message) {
     if (!Enabled(level)) return;
     LogState& s = State();
-    std::fprintf(stderr, "tallorder: %s: %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "tallorder: %s: %.*s\n", LevelName(level),
+                 static_cast<int>(message.size()), message.data());
     if (s.file) {
         std::fprintf(s.file, "%s: %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
@@ -81,12 +90,12 @@ void Log::SetSink(Sink sink, void* user) {
     State().sinkUser = user;
 }
 
-#define TO_LOG_FN(name, level)              \
-    void name(const char* format, ...) {    \
-        va_list args;                       \
-        va_start(args, format);             \
-        WriteV(level, format, args);        \
-        va_end(args);                       \
+#define TO_LOG_FN(name, level)           \
+    void name(const char* format, ...) { \
+        va_list args;                    \
+        va_start(args, format);          \
+        WriteV(level, format, args);     \
+        va_end(args);                    \
     }
 TO_LOG_FN(LogDebug, LogLevel::Debug)
 TO_LOG_FN(LogInfo, LogLevel::Info)

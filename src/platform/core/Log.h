@@ -10,7 +10,7 @@ namespace to {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 class Log {
-public:
+  public:
     // Lines below this level cost one comparison and are dropped.
     static void SetLevel(LogLevel level);
     static LogLevel Level();

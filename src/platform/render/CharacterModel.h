@@ -101,7 +101,9 @@ constexpr std::array<CharacterFaceUV, kCharacterFaceCount> CharacterNetFaces(Cha
 }
 
 constexpr std::array<float, 3> CharacterNetSize(CharacterNet n) {
-    return {n.w * kCharacterTexelSize, n.h * kCharacterTexelSize, n.d * kCharacterTexelSize};
+    return {static_cast<float>(n.w) * kCharacterTexelSize,
+            static_cast<float>(n.h) * kCharacterTexelSize,
+            static_cast<float>(n.d) * kCharacterTexelSize};
 }
 
 // About 1.0 tall and 0.55 wide: legs 0.30, body 0.35, head 0.35; the arms hang from the

@@ -54,8 +54,10 @@ MeshData BuildCharacterMesh() {
         const glm::vec3 size(part.size[0], part.size[1], part.size[2]);
         for (int f = 0; f < kCharacterFaceCount; ++f) {
             const CharacterFaceUV& uv = part.faces[f];
-            const glm::vec2 uvMin(uv.x / texels, uv.y / texels);
-            const glm::vec2 uvMax((uv.x + uv.w) / texels, (uv.y + uv.h) / texels);
+            const glm::vec2 uvMin(static_cast<float>(uv.x) / texels,
+                                  static_cast<float>(uv.y) / texels);
+            const glm::vec2 uvMax(static_cast<float>(uv.x + uv.w) / texels,
+                                  static_cast<float>(uv.y + uv.h) / texels);
             AddBoxFace(mesh, centre, size, kCharacterFaceAxes[f], uvMin, uvMax);
         }
     }

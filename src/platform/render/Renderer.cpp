@@ -170,9 +170,9 @@ void Renderer::Prepare(const Scene& s, glm::ivec2 drawable) {
     std::vector<ParticleEffect*> effects;
     s.FindComponents(effects);
     for (const ParticleEffect* e : effects) texture(e->texture);
-    std::vector<MeshRenderer*> meshes;
-    s.FindComponents(meshes);
-    for (const MeshRenderer* m : meshes) texture(m->GetMaterial().MainTexture());
+    std::vector<MeshRenderer*> meshRenderers;
+    s.FindComponents(meshRenderers);
+    for (const MeshRenderer* m : meshRenderers) texture(m->GetMaterial().MainTexture());
     // Screen text is baked for its canvas's scale, which follows the screen's height.
     std::vector<class Text*> labels;
     s.FindComponents(labels);

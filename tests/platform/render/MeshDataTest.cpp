@@ -55,8 +55,8 @@ TEST(CharacterMesh, StandsOnItsFeetAndMapsTheHeadFrontToItsSkinRectangle) {
     const CharacterPart& head = GetCharacterPart(CharacterPartId::Head);
     EXPECT_NEAR(topLeft.position.x, head.centre[0] - head.size[0] / 2, 1e-5f);
     EXPECT_NEAR(topLeft.position.y, head.centre[1] + head.size[1] / 2, 1e-5f);
-    EXPECT_NEAR(topLeft.uv.x, uv.x / 64.0f, 1e-6f);
-    EXPECT_NEAR(topLeft.uv.y, uv.y / 64.0f, 1e-6f);
+    EXPECT_NEAR(topLeft.uv.x, static_cast<float>(uv.x) / 64.0f, 1e-6f);
+    EXPECT_NEAR(topLeft.uv.y, static_cast<float>(uv.y) / 64.0f, 1e-6f);
 }
 
 }  // namespace
