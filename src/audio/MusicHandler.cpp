@@ -85,9 +85,9 @@ bool MusicHandler::ToggleSoundFx() {
     SettingsStore::Write(GameData::Store(), Setting::SoundEnabled, soundFxEnabled ? 1 : 0);
     // Hidden objects too: the in-round interface is hidden in the menu, where the switch is,
     // and its effects must be silent when the round shows it.
-    std::vector<SoundFxHandler*> handlers;
-    GetScene().FindComponents(handlers, true);
-    for (SoundFxHandler* h : handlers) h->SetSoundFXEnabled(soundFxEnabled);
+    std::vector<SoundFxHandler*> fxHandlers;
+    GetScene().FindComponents(fxHandlers, true);
+    for (SoundFxHandler* h : fxHandlers) h->SetSoundFXEnabled(soundFxEnabled);
     return soundFxEnabled;
 }
 

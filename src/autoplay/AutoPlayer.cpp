@@ -208,14 +208,14 @@ int BestLanding(const LandingPredictor& predictor, size_t box) {
 
 }  // namespace
 
-void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, double now) {
+void AutoPlayer::PlanFor(const LandingPredictor& predictorIn, size_t target, double now) {
     // The box after this one, if it is already on its way.
     const SceneObject* next = nullptr;
     int nextArrival = std::numeric_limits<int>::max();
-    for (size_t b = 0; b < predictor.Boxes().size(); ++b) {
-        const LandingPredictor::Mover& m = predictor.Boxes()[b];
-        if (b == target || !m.moving || predictor.FramesToArrival(b) >= nextArrival) continue;
-        nextArrival = predictor.FramesToArrival(b);
+    for (size_t b = 0; b < predictorIn.Boxes().size(); ++b) {
+        const LandingPredictor::Mover& m = predictorIn.Boxes()[b];
+        if (b == target || !m.moving || predictorIn.FramesToArrival(b) >= nextArrival) continue;
+        nextArrival = predictorIn.FramesToArrival(b);
         next = m.object;
     }
 
@@ -224,7 +224,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
     // 2 lands with the next landable, 3 perfect with the next landable, 4 perfect with the
     // next perfectly landable.
     rated.clear();
-    ScanTaps(predictor, target, next ? &after : nullptr,
+    ScanTaps(predictorIn, target, next ? &after : nullptr,
              [&](int k, const LandingPredictor::Result& r) {
                  int tier = 0;
                  if (LandsOn(r, target)) {
@@ -240,7 +240,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
                  return true;
              });
 
-    const float dt = predictor.FrameDelta();
+    const float dt = predictorIn.FrameDelta();
     const float unskilled = 1.0f - skill;
     int bestTier = 0;
     int lastLanding = -1;
@@ -252,7 +252,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
     int k = 0;
     if (bestTier == 0) {
         // No tap lands on it: jump as it comes in, as a person would.
-        k = std::max(0, predictor.FramesToArrival(target) - predictor.JumpFrames() / 2);
+        k = std::max(0, predictorIn.FramesToArrival(target) - predictorIn.JumpFrames() / 2);
     } else if (plan.intent == Intent::Blunder) {
         // Too late: the box is already below the feet when the jump begins.
         k = lastLanding + 1 + static_cast<int>(std::lround(plan.lateness / dt));
@@ -284,7 +284,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictor, size_t target, doubl
         k = fine[pick] + static_cast<int>(std::lround(plan.noise * kSloppyNoise * unskilled / dt));
     }
     plan.tapTime = now + static_cast<double>(std::max(0, k)) * dt;
-    planSteps += predictor.Steps() + after.Steps();
+    planSteps += predictorIn.Steps() + after.Steps();
 }
 
 void AutoPlayer::Tap(Scene& scene, Input& input) {

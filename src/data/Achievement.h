@@ -13,8 +13,8 @@ using DescriptionDelegate = std::function<std::string()>;
 
 class Achievement {
   public:
-    Achievement(std::string name, ProgressDelegate progress, DescriptionDelegate desc)
-        : name(std::move(name)), progress(std::move(progress)), desc(std::move(desc)) {}
+    Achievement(std::string nameIn, ProgressDelegate progressIn, DescriptionDelegate descIn)
+        : name(std::move(nameIn)), progress(std::move(progressIn)), desc(std::move(descIn)) {}
 
     const std::string& Name() const { return name; }
     // Computed afresh on every call; an empty function counts as no progress.

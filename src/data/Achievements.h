@@ -12,7 +12,7 @@ namespace to {
 class Achievements {
   public:
     // Achievements are computed, never stored: the store is kept but not read.
-    explicit Achievements(IPersistentData& data) : data(data) {}
+    explicit Achievements(IPersistentData& dataIn) : data(dataIn) {}
 
     // The first achievement named exactly s; otherwise an entry named "error" with progress 0
     // and an empty description. Never fails.

@@ -20,8 +20,9 @@ int32_t SaturatedSum(int32_t total, int32_t amount) {
 
 }  // namespace
 
-GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& store, const Clock& clock)
-    : round(), data(dataApi), store(store), clock(clock) {
+GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& storeIn,
+                               const Clock& clockIn)
+    : round(), data(dataApi), store(storeIn), clock(clockIn) {
     Load();
 }
 

@@ -9,7 +9,7 @@ namespace to {
 class PersistentDataPrefs final : public IPersistentData {
   public:
     // The store must outlive this object; nothing of it is cached here.
-    explicit PersistentDataPrefs(KeyValueStore& store) : store(store) {}
+    explicit PersistentDataPrefs(KeyValueStore& storeIn) : store(storeIn) {}
 
     int32_t Credits() const override;
     // The balance never rises above MaxCounter; a balance already above it falls to it.

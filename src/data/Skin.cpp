@@ -15,8 +15,8 @@ bool IsOneOf(const std::string& name, std::initializer_list<std::string_view> na
 
 }  // namespace
 
-Skin::Skin(std::string name, std::string tex)
-    : name(std::move(name)), texture(std::move(tex)), price(-1), achievement() {}
+Skin::Skin(std::string nameIn, std::string tex)
+    : name(std::move(nameIn)), texture(std::move(tex)), price(-1), achievement() {}
 
 bool Skin::IsEaster() const {
     return IsOneOf(name, {"42", "43", "44", "48", "49", "50"});
@@ -28,17 +28,17 @@ bool Skin::IsHalloween() const {
     return IsOneOf(name, {"60", "61", "62"});
 }
 
-Skin::Buy::Buy(std::string name, std::string tex, int32_t price)
-    : Skin(std::move(name), std::move(tex)) {
-    this->price = price;
+Skin::Buy::Buy(std::string nameIn, std::string tex, int32_t priceIn)
+    : Skin(std::move(nameIn), std::move(tex)) {
+    this->price = priceIn;
 }
 
 bool Skin::Buy::IsAvailable() const {
     return GameData::Persistent().Credits() >= price;
 }
 
-Skin::Ach::Ach(std::string name, std::string tex, std::string ach)
-    : Skin(std::move(name), std::move(tex)) {
+Skin::Ach::Ach(std::string nameIn, std::string tex, std::string ach)
+    : Skin(std::move(nameIn), std::move(tex)) {
     achievement = std::move(ach);
 }
 

@@ -16,8 +16,8 @@ bool InCatalog(int32_t s) {
 
 }  // namespace
 
-Skins::Skins(IPersistentData& data)
-    : data(data), errorSkin("error", std::string(NameOf(PlaceholderTexture::Error))) {}
+Skins::Skins(IPersistentData& dataIn)
+    : data(dataIn), errorSkin("error", std::string(NameOf(PlaceholderTexture::Error))) {}
 
 bool Skins::Unlocked(int32_t s) const {
     if (s == 0) return true;

@@ -111,7 +111,8 @@ TEST(BusiestMixTest, MusicLandingComboCoinAndFanfareTogetherStayBelowFullScale) 
     ASSERT_GE(probe.samples, long(longest * 44100 * 2)) << "the output stalled";
     const int peak = probe.peak;
     std::printf("busiest mix: peak %d of 32767 (%.1f dBFS) over %.2f s, %d clipped samples\n", peak,
-                20.0 * std::log10(peak / 32767.0), probe.samples / 2 / 44100.0, int(probe.clipped));
+                20.0 * std::log10(peak / 32767.0), static_cast<double>(probe.samples / 2) / 44100.0,
+                int(probe.clipped));
     EXPECT_EQ(probe.clipped, 0);
     EXPECT_LT(peak, 32767);
     // And not so timid that the game turns quiet: the mix still reaches a third of full scale.

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The data folder from the outside: one run owns it at a time, links in it are refused, and
 # without a per-user folder the game says so instead of saving into the current folder.
+# Usage: data_folder.sh BIN [PART...]; parts: shared typed links (all when none is named). Each
+# part is a test of its own in CTest, so that they share the cores.
 set -u
 bin=$(realpath "$1")
+shift
+[[ $# -gt 0 ]] || set -- shared typed links
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -11,6 +15,7 @@ problem() { echo "FAIL: $*"; fail=1; }
 # Lines on stderr that are not the game's informational chatter.
 error_lines() { grep -vc '^tallorder: \(info\|debug\|warning\):' "$1"; }
 
+part_shared() {
 # A second run on a folder in use refuses in one line, and the first run's progress is whole.
 d=$work/shared
 "$bin" --headless --autoplay --rounds 30 --ads instant --data-dir "$d" --report "$work/a.json" \
@@ -41,7 +46,9 @@ PY
 # What the game saved fits its own key table: the next start finds nothing to mend.
 "$bin" --headless --frames 1 --data-dir "$d" 2>"$work/again.err" || problem "restart exited $?"
 if grep -q 'warning:' "$work/again.err"; then problem "restart on saved progress warned:"; cat "$work/again.err"; fi
+}
 
+part_typed() {
 # A statistic of the wrong type is not a fresh start: one that converts exactly is converted with
 # a warning and saved back as an integer; one that converts no way is damage, and the last-good
 # copy comes back in its place instead of being overwritten by a reset.
@@ -67,7 +74,9 @@ play 1 typed-blob
 [[ $(saved "$d/settings.db.last-good" timesPlayed) == "integer 5" ]] ||
   problem "last-good copy holds timesPlayed $(saved "$d/settings.db.last-good" timesPlayed)"
 compgen -G "$d/settings.db.broken-*" >/dev/null || problem "the damaged file was not kept aside"
+}
 
+part_links() {
 # A settings file that is a link: one line, a non-zero exit, and the link's target untouched.
 d=$work/linked
 mkdir -p "$d"
@@ -86,5 +95,12 @@ mkdir "$work/cwd"
   problem "a run without a data folder went ahead"
 [[ $(error_lines "$work/home.err") -eq 1 ]] || { problem "no data folder: not one line"; cat "$work/home.err"; }
 [[ -z $(ls -A "$work/cwd") ]] || problem "a run without a data folder wrote into the current folder"
+}
 
+for part in "$@"; do
+  case $part in
+    shared | typed | links) "part_$part" ;;
+    *) echo "data_folder.sh: no part $part" >&2; exit 2 ;;
+  esac
+done
 exit $fail

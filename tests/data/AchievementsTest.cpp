@@ -108,7 +108,9 @@ TEST_P(AchievementProgressTest, ReachedExactlyAtTheTargetAndNotClamped) {
     for (const AchievementRow& other : Table) {
         float progress = GameData::Achievements().Data(other.name).Progress();
         if (std::string_view(other.key) == row.key) {
-            EXPECT_FLOAT_EQ(progress, 2.0f * row.target / other.target) << other.name;
+            EXPECT_FLOAT_EQ(
+                progress, 2.0f * static_cast<float>(row.target) / static_cast<float>(other.target))
+                << other.name;
         } else {
             EXPECT_FLOAT_EQ(progress, FreshProgress(other)) << other.name;
         }
@@ -116,7 +118,7 @@ TEST_P(AchievementProgressTest, ReachedExactlyAtTheTargetAndNotClamped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AchievementProgressTest, ::testing::ValuesIn(Table),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AchievementsTest, UnknownNamesShareOneErrorEntry) {
     EXPECT_EQ(&GameData::Achievements().Data("stack50"), &GameData::AchievementData()[2]);

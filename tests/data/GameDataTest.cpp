@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "LogCapture.h"
 #include "RegistryFixture.h"
 #include "data/PersistentDataDebug.h"
@@ -20,8 +22,8 @@ TEST_F(GameDataTest, FirstAccessOnAnEmptyStoreWritesOnlyTheDayKeys) {
     EXPECT_FALSE(GameData::IsBuilt());
     GameData::Skins();
     EXPECT_TRUE(GameData::IsBuilt());
-    const decltype(store.Contents()) expected = {{"consequentDays", Value(int32_t{1})},
-                                                 {"previousDay", Value(std::string(Today))}};
+    const std::remove_cvref_t<decltype(store.Contents())> expected = {
+        {"consequentDays", Value(int32_t{1})}, {"previousDay", Value(std::string(Today))}};
     EXPECT_EQ(store.Contents(), expected);
     EXPECT_EQ(store.FlushCount(), 0);
 }

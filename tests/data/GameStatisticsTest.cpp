@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "data/PersistentDataPrefs.h"
@@ -36,8 +37,8 @@ TEST_F(GameStatisticsTest, FirstStartCountsOneDayAndWritesOnlyTheDayKeys) {
     EXPECT_EQ(stats.Credits(), 0);
     EXPECT_EQ(stats.ConsequentDays(), 1);
     EXPECT_EQ(stats.PreviousDay(), "03/15/2026");
-    const decltype(store.Contents()) expected = {{"consequentDays", Value(int32_t{1})},
-                                                 {"previousDay", Value(std::string("03/15/2026"))}};
+    const std::remove_cvref_t<decltype(store.Contents())> expected = {
+        {"consequentDays", Value(int32_t{1})}, {"previousDay", Value(std::string("03/15/2026"))}};
     EXPECT_EQ(store.Contents(), expected);
     EXPECT_EQ(store.FlushCount(), 0);
 }

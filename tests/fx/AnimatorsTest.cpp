@@ -33,7 +33,7 @@ TEST_F(AnimatorsTest, ShakeSquashesAndLowersByItsCurveAndEndsAtRest) {
             SCOPED_TRACE(c.frames);
             Step(c.frames - run, kShakeFrame);
             run = c.frames;
-            EXPECT_NEAR(shaker.time, 0.05f * c.frames, 1e-5f);
+            EXPECT_NEAR(shaker.time, 0.05f * static_cast<float>(c.frames), 1e-5f);
             const glm::vec3 p = o.GetTransform().LocalPosition();
             const glm::vec3 s = o.GetTransform().LocalScale();
             EXPECT_FLOAT_EQ(p.x, 1);

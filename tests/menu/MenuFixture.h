@@ -84,7 +84,7 @@ class MenuFixture : public RegistryFixture {
         scene.Frame(kDt);
         for (int i = 1; i <= steps; ++i) {
             input.BeginFrame();
-            input.MovePointer(first + travel * (static_cast<float>(i) / steps));
+            input.MovePointer(first + travel * (static_cast<float>(i) / static_cast<float>(steps)));
             scene.Frame(kDt);
         }
     }

@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"feet above the centre", 1.6f, 1.6f, Outcome::Nothing},
                       ContactCase{"feet level with the centre", 1.3f, 1.3f, Outcome::Knocked},
                       ContactCase{"the box above the feet", 0.5f, 0.5f, Outcome::Knocked}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

@@ -160,7 +160,7 @@ TEST_F(SpawnerTest, SeededDrawsFollowTheBandSharesAndJourneyRange) {
             ++counts[GapOf(t, 1.4f, c.d)];
         }
         for (const auto& [gap, share] : c.shares)
-            EXPECT_NEAR(counts[gap] / float(kDraws), share, 0.015f)
+            EXPECT_NEAR(static_cast<float>(counts[gap]) / float(kDraws), share, 0.015f)
                 << "stack " << c.stacked << " gap " << gap;
     }
 }
@@ -174,7 +174,9 @@ TEST_F(SpawnerTest, SeededDirectionsFollowTheWeights) {
         ++counts[{d.x, d.y}];
     }
     EXPECT_EQ(counts.size(), 4u);
-    const auto share = [&](float x, float z) { return counts[{x, z}] / float(kDraws); };
+    const auto share = [&](float x, float z) {
+        return static_cast<float>(counts[{x, z}]) / float(kDraws);
+    };
     EXPECT_NEAR(share(10.0f, 0.0f), 0.3f, 0.015f);
     EXPECT_NEAR(share(-10.0f, 0.0f), 0.2f, 0.015f);
     EXPECT_NEAR(share(0.0f, 10.0f), 0.3f, 0.015f);

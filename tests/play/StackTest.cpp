@@ -150,7 +150,7 @@ TEST_F(StackTest, ALandedBoxBecomesPartOfTheStack) {
 TEST_F(StackTest, TheEleventhBoxDestroysTheFirst) {
     std::vector<Ref<SceneObject>> landed;
     for (int i = 0; i < 11; ++i) {
-        landed.emplace_back(&Land({0.0f, 0.65f + 1.3f * i, 0.0f}));
+        landed.emplace_back(&Land({0.0f, 0.65f + 1.3f * static_cast<float>(i), 0.0f}));
         if (i == 9) {
             EXPECT_TRUE(landed.front()) << "ten boxes stay";
         }

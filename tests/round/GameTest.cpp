@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Rounds, GamePacingTest,
                                            // Due after the fifth, but no video can be shown:
                                            // dropped, and the count starts again.
                                            PacingCase{"SSSSNSSSSS", {10}}),
-                         [](const ::testing::TestParamInfo<PacingCase>& info) {
-                             return std::string(info.param.rounds);
+                         [](const ::testing::TestParamInfo<PacingCase>& test) {
+                             return std::string(test.param.rounds);
                          });
 
 }  // namespace

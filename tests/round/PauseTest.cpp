@@ -116,7 +116,7 @@ TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
         ++frames;
     }
     EXPECT_EQ(Countdown().countdown->GetText(), "GO");
-    EXPECT_NEAR(frames / 60.0f, 1.35f, 0.05f) << "the whole 3-2-1 was shown";
+    EXPECT_NEAR(static_cast<float>(frames) / 60.0f, 1.35f, 0.05f) << "the whole 3-2-1 was shown";
     EXPECT_FALSE(Player().dead);
     EXPECT_TRUE(world().audio.IsMusicPlaying());
     EXPECT_TRUE(Shown("PauseButton"));

@@ -251,7 +251,8 @@ TEST_F(GameSceneTest, TheTemplatesCarryWhatTheirCopiesNeed) {
 TEST_F(GameSceneTest, EveryBoxCanBeReachedInTimeAndTheLandingWindowIsHumanSized) {
     const Character& c = Player();
     float peak = 0.0f;
-    for (int i = 0; i <= 100; ++i) peak = std::max(peak, c.jumpCurve.Evaluate(i / 100.0f));
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, c.jumpCurve.Evaluate(static_cast<float>(i) / 100.0f));
     EXPECT_GT(peak, Spawner::kLevelHeight);
     EXPECT_NEAR(c.jumpCurve.Evaluate(1.0f), 0.0f, 1e-4f);
 
@@ -270,8 +271,10 @@ TEST_F(GameSceneTest, EveryBoxCanBeReachedInTimeAndTheLandingWindowIsHumanSized)
     const Curve& movement = box->GetComponent<Box>()->movement;
     float inReach = 1.0f;
     for (int i = 0; i <= 1000; ++i)
-        if (Spawner::kLaunchDistance * (1.0f - movement.Evaluate(i / 1000.0f)) <= reach) {
-            inReach = i / 1000.0f;
+        if (Spawner::kLaunchDistance *
+                (1.0f - movement.Evaluate(static_cast<float>(i) / 1000.0f)) <=
+            reach) {
+            inReach = static_cast<float>(i) / 1000.0f;
             break;
         }
     // The closest arrivals come 0.42 s apart, the slowest journey is 1.4 s: a character that

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +30,23 @@ namespace {
 
 constexpr double kMinimumContrast = 4.5;
 constexpr int kPalettes = 20;  // hue 0.65 + 0.05 per round comes round again after 20
+// The palettes are measured in groups, tests of their own, so that they can run side by side.
+constexpr int kPaletteGroups = 4;
+constexpr int kPalettesPerGroup = kPalettes / kPaletteGroups;
+static_assert(kPalettes % kPaletteGroups == 0);
 
-// Relative luminance of an sRGB pixel, as the contrast ratio is defined on.
+// Relative luminance of an sRGB pixel, as the contrast ratio is defined on. The linear value of
+// each of the 256 channel values is worked out once: millions of pixels are measured.
 double Luminance(const uint8_t* p) {
-    auto linear = [](uint8_t v) {
-        const double c = v / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (size_t v = 0; v < table.size(); ++v) {
+            const double c = static_cast<double>(v) / 255.0;
+            table[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[p[0]] + 0.7152 * linear[p[1]] + 0.0722 * linear[p[2]];
 }
 
 double Contrast(double a, double b) {
@@ -66,7 +76,8 @@ double LabelContrast(const Frame& shown, const Frame& bare, const Frame& none, c
     if (x1 <= x0 || y1 <= y0) return 0.0;
     const int w = x1 - x0, h = y1 - y0;
     auto inside = [](const UiRect& r, int x, int y) {
-        return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        return fx >= r.x && fy >= r.y && fx < r.x + r.width && fy < r.y + r.height;
     };
     const float ink[3] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f};
     std::vector<double> lum(size_t(w) * size_t(h)), fillLum;
@@ -115,7 +126,7 @@ double LabelContrast(const Frame& shown, const Frame& bare, const Frame& none, c
     return Contrast(fillLum[fillLum.size() / 2], ringLum[ringLum.size() / 2]);
 }
 
-class LabelContrastTest : public ::testing::Test {
+class LabelContrastTest : public ::testing::TestWithParam<int> {
   protected:
     static void SetUpTestSuite() {
         OpenOffscreenRenderer(TestWorld::kScreen, window, renderer, windowError);
@@ -190,8 +201,9 @@ class LabelContrastTest : public ::testing::Test {
     static inline std::string windowError;
 };
 
-TEST_F(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
-    for (int palette = 0; palette < kPalettes; ++palette) {
+TEST_P(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
+    const int first = GetParam() * kPalettesPerGroup, end = first + kPalettesPerGroup;
+    for (int palette = first; palette < end; ++palette) {
         SCOPED_TRACE(palette);
         TestWorld world;
         world.store.SetInt(SettingsKeys::TimesPlayed, palette);
@@ -240,8 +252,8 @@ TEST_F(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
 
     for (const char* state : {"menu", "options", "skins", "round", "continue offer", "countdown"})
         EXPECT_TRUE(states[state]) << "no label measured in the " << state;
-    std::printf("label contrast, the worst of %d palettes (minimum %.1f : 1):\n", kPalettes,
-                kMinimumContrast);
+    std::printf("label contrast, the worst of palettes %d to %d (minimum %.1f : 1):\n", first,
+                end - 1, kMinimumContrast);
     for (const auto& [name, w] : worst) {
         std::printf("  %-24s %5.1f : 1  (palette %2d, %s; %d samples)\n", name.c_str(), w.contrast,
                     w.palette, w.state.c_str(), w.samples);
@@ -253,6 +265,8 @@ TEST_F(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
                              "MenuCanvas/Countdown", "RetryBtn/Title", "SkipButton/Label"})
         EXPECT_TRUE(worst.count(name)) << name << " was never measured";
 }
+
+INSTANTIATE_TEST_SUITE_P(PaletteGroups, LabelContrastTest, ::testing::Range(0, kPaletteGroups));
 
 }  // namespace
 }  // namespace to

@@ -9,7 +9,8 @@
 
 namespace to::assetgen {
 
-Area::Area(Image& image, int x, int y, int w, int h) : image(&image), x(x), y(y), w(w), h(h) {}
+Area::Area(Image& imageIn, int xIn, int yIn, int wIn, int hIn)
+    : image(&imageIn), x(xIn), y(yIn), w(wIn), h(hIn) {}
 
 Rgba Area::Get(int px, int py) const {
     if (px < 0 || py < 0 || px >= w || py >= h) return {0, 0, 0, 0};
@@ -66,7 +67,8 @@ void Area::Ellipse(float cx, float cy, float rx, float ry, Rgba c) {
     if (rx <= 0.0f || ry <= 0.0f) return;
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
-            const float u = (i + 0.5f - cx) / rx, v = (j + 0.5f - cy) / ry;
+            const float u = (static_cast<float>(i) + 0.5f - cx) / rx,
+                        v = (static_cast<float>(j) + 0.5f - cy) / ry;
             if (u * u + v * v <= 1.0f) Px(i, j, c);
         }
     }
@@ -76,10 +78,12 @@ void Area::EllipseRing(float cx, float cy, float rx, float ry, float thickness, 
     const float irx = rx - thickness, iry = ry - thickness;
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
-            const float u = (i + 0.5f - cx) / rx, v = (j + 0.5f - cy) / ry;
+            const float u = (static_cast<float>(i) + 0.5f - cx) / rx,
+                        v = (static_cast<float>(j) + 0.5f - cy) / ry;
             if (u * u + v * v > 1.0f) continue;
             if (irx > 0.0f && iry > 0.0f) {
-                const float iu = (i + 0.5f - cx) / irx, iv = (j + 0.5f - cy) / iry;
+                const float iu = (static_cast<float>(i) + 0.5f - cx) / irx,
+                            iv = (static_cast<float>(j) + 0.5f - cy) / iry;
                 if (iu * iu + iv * iv <= 1.0f) continue;
             }
             Px(i, j, c);

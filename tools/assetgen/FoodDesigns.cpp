@@ -106,8 +106,10 @@ void Tomato(SkinCanvas& s) {
 // A kiwi halved: green flesh, a pale core and a ring of black seeds.
 void KiwiSlice(Area a, float cx, float cy) {
     a.Fill(Hex(0x7a5a32));
-    a.Ellipse(cx, cy, a.W() / 2.0f - 0.5f, a.H() / 2.0f - 0.5f, Hex(0x8bc34a));
-    a.Ellipse(cx, cy, a.W() / 2.0f - 1.5f, a.H() / 2.0f - 1.5f, Hex(0x9fd356));
+    a.Ellipse(cx, cy, static_cast<float>(a.W()) / 2.0f - 0.5f,
+              static_cast<float>(a.H()) / 2.0f - 0.5f, Hex(0x8bc34a));
+    a.Ellipse(cx, cy, static_cast<float>(a.W()) / 2.0f - 1.5f,
+              static_cast<float>(a.H()) / 2.0f - 1.5f, Hex(0x9fd356));
     a.Ellipse(cx, cy, 2, 1.6f, Hex(0xf4f8d0));
     for (int i = 0; i < 12; ++i) {
         static constexpr int kRing[12][2] = {{0, -3},  {2, -3},  {3, -1},  {3, 1},

@@ -11,8 +11,8 @@
 
 namespace to::assetgen {
 
-Image::Image(int width, int height, Rgba fill)
-    : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {
+Image::Image(int widthIn, int heightIn, Rgba fill)
+    : width(widthIn), height(heightIn), pixels(static_cast<size_t>(widthIn) * heightIn * 4) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = fill.r;
         pixels[i + 1] = fill.g;
@@ -58,7 +58,9 @@ void Image::FillShape(const std::function<bool(float, float)>& inside, Rgba c) {
             int hits = 0;
             for (int sy = 0; sy < kGrid; ++sy) {
                 for (int sx = 0; sx < kGrid; ++sx) {
-                    if (inside(x + (sx + 0.5f) / kGrid, y + (sy + 0.5f) / kGrid)) ++hits;
+                    if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kGrid,
+                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kGrid))
+                        ++hits;
                 }
             }
             if (hits > 0) Blend(x, y, c, static_cast<float>(hits) / (kGrid * kGrid));

@@ -279,7 +279,8 @@ std::vector<float> GameTrack() {
         }
         // The bridge's last bar rolls back into the theme.
         if (section.quiet && inSection == kMusicSectionBars - 1)
-            for (int i = 0; i < 8; ++i) Snare(mix, start + 4 + i * 0.5, 0.15f + 0.03f * i, 900 + i);
+            for (int i = 0; i < 8; ++i)
+                Snare(mix, start + 4 + i * 0.5, 0.15f + 0.03f * static_cast<float>(i), 900 + i);
     });
     Lead(mix, Wave::Square, 0, 0.16f);
     Lead(mix, Wave::Triangle, -12, 0.12f);

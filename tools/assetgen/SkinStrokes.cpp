@@ -94,8 +94,10 @@ void ObjectFace(Area face, int eyeRow, Rgba ink, bool cheeks) {
 void Spots(Area a, int count, float r, Rgba c, uint32_t seed) {
     NoiseSource rng(seed);
     for (int i = 0; i < count; ++i) {
-        const float cx = static_cast<float>(rng.Next() % 1000) / 1000.0f * a.W();
-        const float cy = static_cast<float>(rng.Next() % 1000) / 1000.0f * a.H();
+        const float cx =
+            static_cast<float>(rng.Next() % 1000) / 1000.0f * static_cast<float>(a.W());
+        const float cy =
+            static_cast<float>(rng.Next() % 1000) / 1000.0f * static_cast<float>(a.H());
         a.Ellipse(cx, cy, r, r, c);
     }
 }

@@ -168,13 +168,13 @@ std::vector<float> CoinFailure() {
         v.decayPerSecond = 6.0f;
         v.release = 0.05f;
         v.gain = 0.7f;
-        AddVoice(b, kRate, At(i * 0.12f), v, false);
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.12f), v, false);
         Voice buzz = v;
         buzz.wave = Wave::Square;
         buzz.hz = v.hz / 2;
         buzz.endHz = v.endHz / 2;
         buzz.gain = 0.15f;
-        AddVoice(b, kRate, At(i * 0.12f), buzz, false);
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.12f), buzz, false);
     }
     return b;
 }
@@ -194,12 +194,12 @@ std::vector<float> Highscore() {
         lead.vibratoHz = last ? 6.0f : 0.0f;
         lead.vibratoSemitones = 0.15f;
         lead.gain = 0.35f;
-        AddVoice(b, kRate, At(i * 0.1f), lead, false);
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.1f), lead, false);
         Voice under = lead;
         under.wave = Wave::Triangle;
         under.hz = NoteHz(notes[i] - 12);
         under.gain = 0.4f;
-        AddVoice(b, kRate, At(i * 0.1f), under, false);
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.1f), under, false);
     }
     Bell(b, 0.3f, NoteHz(96), 0.6f, 0.2f);
     return b;

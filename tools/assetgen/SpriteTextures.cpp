@@ -50,7 +50,7 @@ std::vector<Point> Star(float cx, float cy, float outer, float inner, int points
     std::vector<Point> poly;
     for (int i = 0; i < points * 2; ++i) {
         const float r = i % 2 ? inner : outer;
-        const float a = -kPi / 2 + i * kPi / points;
+        const float a = -kPi / 2 + static_cast<float>(i) * kPi / static_cast<float>(points);
         poly.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
     }
     return poly;
@@ -77,7 +77,8 @@ Image SoftDot() {
     Image img(64, 64, WithAlpha(kWhite, 0));
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const float dx = (x + 0.5f - 32) / 31.5f, dy = (y + 0.5f - 32) / 31.5f;
+            const float dx = (static_cast<float>(x) + 0.5f - 32) / 31.5f,
+                        dy = (static_cast<float>(y) + 0.5f - 32) / 31.5f;
             const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             const float a = t * t * (3 - 2 * t);
             img.Set(x, y, WithAlpha(kWhite, static_cast<uint8_t>(std::lround(a * 255))));
@@ -107,8 +108,9 @@ Image Shape(int size, const std::function<bool(float, float)>& inside) {
 }
 
 bool MusicShape(float x, float y) {
-    const auto head = [](float x, float y, float cx, float cy) {
-        const float u = (x - cx) * 0.9f + (y - cy) * 0.45f, v = -(x - cx) * 0.45f + (y - cy) * 0.9f;
+    const auto head = [](float px, float py, float cx, float cy) {
+        const float u = (px - cx) * 0.9f + (py - cy) * 0.45f,
+                    v = -(px - cx) * 0.45f + (py - cy) * 0.9f;
         return (u * u) / (17 * 17) + (v * v) / (12 * 12) <= 1;
     };
     const bool stems =

@@ -28,7 +28,8 @@ double PolyBlep(double t, double dt) {
 
 void AddVoice(std::vector<float>& buffer, int sampleRate, int64_t startSample, const Voice& v,
               bool wrap) {
-    const int64_t total = static_cast<int64_t>(std::llround(v.seconds * sampleRate));
+    const int64_t total =
+        static_cast<int64_t>(std::llround(v.seconds * static_cast<float>(sampleRate)));
     const int64_t size = static_cast<int64_t>(buffer.size());
     if (total <= 0 || size == 0) return;
     NoiseSource noise(v.seed);
@@ -89,7 +90,7 @@ void AddVoice(std::vector<float>& buffer, int sampleRate, int64_t startSample, c
 }
 
 float NoteHz(int note) {
-    return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
+    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
 }
 
 float NormaliseLoudness(std::vector<float>& buffer, int sampleRate, float rms, float maxPeak) {

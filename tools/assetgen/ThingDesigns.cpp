@@ -40,7 +40,8 @@ void EightBall(SkinCanvas& s) {
     PaintAll(s, black, 2, 311);
     for (Net n : {Net::Head, Net::Body}) {
         Area f = s.Front(n);
-        f.Ellipse(f.W() / 2.0f, f.H() / 2.0f, 4.6f, 4.6f, kWhite);
+        f.Ellipse(static_cast<float>(f.W()) / 2.0f, static_cast<float>(f.H()) / 2.0f, 4.6f, 4.6f,
+                  kWhite);
         f.BigGlyph('8', f.W() / 2 - 2, f.H() / 2 - 3, 1, black);
     }
     Area f = s.Front(Net::Head);
@@ -181,7 +182,9 @@ void Earth(SkinCanvas& s) {
         for (Area a : {s.Ring(n), s.Top(n), s.Bottom(n)}) {
             for (int y = 0; y < a.H(); ++y) {
                 for (int x = 0; x < a.W(); ++x) {
-                    const float v = ValueNoise(x / 5.0f, y / 4.0f, 361 + static_cast<uint32_t>(n));
+                    const float v =
+                        ValueNoise(static_cast<float>(x) / 5.0f, static_cast<float>(y) / 4.0f,
+                                   361 + static_cast<uint32_t>(n));
                     if (v > 0.62f) {
                         a.Px(x, y, hills);
                     } else if (v > 0.5f) {
@@ -189,7 +192,9 @@ void Earth(SkinCanvas& s) {
                     } else if (v < 0.2f) {
                         a.Px(x, y, Lighter(ocean, 12));
                     }
-                    if (ValueNoise(x / 4.0f + 9, y / 3.0f, 371) > 0.86f) a.Px(x, y, kWhite);
+                    if (ValueNoise(static_cast<float>(x) / 4.0f + 9, static_cast<float>(y) / 3.0f,
+                                   371) > 0.86f)
+                        a.Px(x, y, kWhite);
                 }
             }
         }
@@ -240,7 +245,9 @@ void Mars(SkinCanvas& s) {
         Area r = s.Ring(n);
         for (int y = 0; y < r.H(); ++y) {
             for (int x = 0; x < r.W(); ++x) {
-                if (ValueNoise(x / 4.0f, y / 3.0f, 395) > 0.65f) r.Px(x, y, Hex(0x8e2f0a));
+                if (ValueNoise(static_cast<float>(x) / 4.0f, static_cast<float>(y) / 3.0f, 395) >
+                    0.65f)
+                    r.Px(x, y, Hex(0x8e2f0a));
             }
         }
     }
@@ -439,8 +446,9 @@ void Safe(SkinCanvas& s) {
 template <typename F>
 void WaveSeam(Area ring, float amplitude, F seam) {
     for (int x = 0; x < ring.W(); ++x) {
-        const float y = ring.H() / 2.0f - 0.5f +
-                        amplitude * std::sin(2.0f * kPi * 2.0f * static_cast<float>(x) / ring.W());
+        const float y = static_cast<float>(ring.H()) / 2.0f - 0.5f +
+                        amplitude * std::sin(2.0f * kPi * 2.0f * static_cast<float>(x) /
+                                             static_cast<float>(ring.W()));
         seam(x, static_cast<int>(std::lround(y)));
     }
 }
@@ -450,7 +458,7 @@ void TennisBall(SkinCanvas& s) {
     PaintAll(s, fuzz, 7, 451);
     for (Net n : kNets) {
         Area r = s.Ring(n);
-        WaveSeam(r, r.H() / 3.0f, [&](int x, int y) {
+        WaveSeam(r, static_cast<float>(r.H()) / 3.0f, [&](int x, int y) {
             r.Px(x, y, line);
             r.Px(x, y + 1, line);
         });
@@ -464,8 +472,8 @@ void SquashBall(SkinCanvas& s) {
     const Rgba black = Hex(0x1f1f22), yellow = Hex(0xffd400);
     PaintAll(s, black, 3, 461);
     for (Area a : {s.Top(Net::Head), s.Front(Net::Body), s.Back(Net::Body)}) {
-        a.Ellipse(a.W() / 2.0f - 2.5f, 3, 1.5f, 1.5f, yellow);
-        a.Ellipse(a.W() / 2.0f + 2.5f, 3, 1.5f, 1.5f, yellow);
+        a.Ellipse(static_cast<float>(a.W()) / 2.0f - 2.5f, 3, 1.5f, 1.5f, yellow);
+        a.Ellipse(static_cast<float>(a.W()) / 2.0f + 2.5f, 3, 1.5f, 1.5f, yellow);
     }
     Area f = s.Front(Net::Head);
     f.Rect(1, 1, 2, 1, Hex(0x5a5a64));
@@ -480,7 +488,10 @@ void Volleyball(SkinCanvas& s) {
         for (Area a : {s.Ring(n), s.Top(n), s.Bottom(n)}) {
             for (int y = 0; y < a.H(); ++y) {
                 for (int x = 0; x < a.W(); ++x) {
-                    const float band = (y + 2.5f * std::sin(2.0f * kPi * x / 12.0f)) / 4.0f;
+                    const float band =
+                        (static_cast<float>(y) +
+                         2.5f * std::sin(2.0f * kPi * static_cast<float>(x) / 12.0f)) /
+                        4.0f;
                     const int i = static_cast<int>(std::floor(band)) % 3;
                     const float edge = band - std::floor(band);
                     a.Px(x, y, edge < 0.2f ? Hex(0x5a6070) : colours[(i + 3) % 3]);
@@ -526,7 +537,9 @@ void Basketball(SkinCanvas& s) {
         r.VLine(2 * net.d + net.w + net.w / 2, 0, r.H() - 1, line);
         for (int side : {0, net.d + net.w}) {
             Area face = r.Sub(side, 0, net.d, net.h);
-            face.EllipseRing(net.d / 2.0f, net.h / 2.0f, net.d / 2.0f - 1, net.h / 2.0f, 1, line);
+            face.EllipseRing(static_cast<float>(net.d) / 2.0f, static_cast<float>(net.h) / 2.0f,
+                             static_cast<float>(net.d) / 2.0f - 1, static_cast<float>(net.h) / 2.0f,
+                             1, line);
         }
     }
     s.Top(Net::Head).VLine(8, 0, 11, line);

@@ -24,7 +24,7 @@ class SimulatedAdNetwork final : public VideoAdService {
     // "simulated", "instant" or "none"; false for anything else.
     static bool ParseMode(std::string_view text, Mode& out);
 
-    explicit SimulatedAdNetwork(Mode mode = Mode::Simulated) : mode(mode) {}
+    explicit SimulatedAdNetwork(Mode modeIn = Mode::Simulated) : mode(modeIn) {}
 
     void Initialize(const std::string& gameId, bool testMode) override;
     bool IsInitialized() const override { return initialized; }

@@ -17,8 +17,9 @@ class DesktopAndroidBridge final : public AndroidBridge {
     static bool OpenWithSystem(const std::string& url);
 
     // `minimise` is the window's (the app gives it); `open` defaults to the system's handler.
-    explicit DesktopAndroidBridge(std::function<void()> minimise, UrlOpener open = OpenWithSystem)
-        : minimise(std::move(minimise)), open(std::move(open)) {}
+    explicit DesktopAndroidBridge(std::function<void()> minimiseIn,
+                                  UrlOpener openIn = OpenWithSystem)
+        : minimise(std::move(minimiseIn)), open(std::move(openIn)) {}
 
     void MoveTaskToBack() override;
     void OpenStorePage() override;

@@ -9,7 +9,8 @@ namespace to {
 
 class HeadlessBackend final : public Backend {
   public:
-    HeadlessBackend(float dt, glm::ivec2 window) : dt(dt), size(ViewportBox::Fit(window).Size()) {}
+    HeadlessBackend(float dtIn, glm::ivec2 window)
+        : dt(dtIn), size(ViewportBox::Fit(window).Size()) {}
 
     bool PollEvents(Input&) override { return true; }
     bool Paused() const override { return false; }

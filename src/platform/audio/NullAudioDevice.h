@@ -34,7 +34,8 @@ class NullAudioDevice final : public AudioDevice {
     // Plays kept by default: far more than a test looks at, little memory.
     static constexpr size_t kDefaultRecordLimit = 1024;
     // `recordLimit` 0 keeps no record (the game's own headless runs).
-    explicit NullAudioDevice(size_t recordLimit = kDefaultRecordLimit) : recordLimit(recordLimit) {}
+    explicit NullAudioDevice(size_t recordLimitIn = kDefaultRecordLimit)
+        : recordLimit(recordLimitIn) {}
 
     void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
     std::shared_ptr<SoundClip> Load(std::string_view path) override { return clips.Load(path); }

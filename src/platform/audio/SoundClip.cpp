@@ -4,10 +4,10 @@
 
 namespace to {
 
-SoundClip::SoundClip(std::string path) : path(std::move(path)) {}
+SoundClip::SoundClip(std::string pathIn) : path(std::move(pathIn)) {}
 
-SoundClip::SoundClip(std::string path, WavData data)
-    : path(std::move(path)), data(std::move(data)) {}
+SoundClip::SoundClip(std::string pathIn, WavData dataIn)
+    : path(std::move(pathIn)), data(std::move(dataIn)) {}
 
 std::string_view SoundClip::Name() const {
     std::string_view p = path;

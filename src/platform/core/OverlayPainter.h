@@ -10,7 +10,7 @@
 namespace to {
 
 class OverlayPainter {
-public:
+  public:
     virtual ~OverlayPainter() = default;
     virtual void Rect(glm::vec2 min, glm::vec2 max, const Color& color) = 0;
     // Text centred on `center`, `pixelHeight` tall.

@@ -18,7 +18,7 @@ class Scene;
 // pointer is over nothing. Added to the scene after the physics world.
 class PointerEvents final : public SceneSystem {
   public:
-    explicit PointerEvents(Scene& scene) : scene(scene) {}
+    explicit PointerEvents(Scene& sceneIn) : scene(sceneIn) {}
 
     void AfterPhysics() override;
 

@@ -13,7 +13,7 @@ class Scene;
 
 class Camera final : public Component {
     TO_COMPONENT(Camera)
-public:
+  public:
     // Half the visible height in world units.
     float orthographicSize = 5.0f;
     float nearPlane = 0.1f;
@@ -45,7 +45,7 @@ public:
     // The first enabled, active main camera of the scene, or null.
     static Camera* Main(const Scene& scene);
 
-private:
+  private:
     float aspect = 9.0f / 16.0f;
 };
 

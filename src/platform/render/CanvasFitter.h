@@ -14,7 +14,7 @@ class Scene;
 
 class CanvasFitter final : public SceneSystem {
   public:
-    explicit CanvasFitter(Scene& scene) : scene(scene) {}
+    explicit CanvasFitter(Scene& sceneIn) : scene(sceneIn) {}
     void AfterPhysics() override;
 
   private:

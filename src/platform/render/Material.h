@@ -22,8 +22,8 @@ enum class MaterialShader : uint8_t {
 class Material {
   public:
     Material() = default;
-    explicit Material(std::string name, MaterialShader shader = MaterialShader::Lit)
-        : name(std::move(name)), shader(shader) {}
+    explicit Material(std::string nameIn, MaterialShader shaderIn = MaterialShader::Lit)
+        : name(std::move(nameIn)), shader(shaderIn) {}
 
     const std::string& Name() const { return name; }
     MaterialShader Shader() const { return shader; }

@@ -142,9 +142,9 @@ void Renderer::Prepare(const Scene& s, glm::ivec2 drawable) {
     std::vector<ParticleEffect*> effects;
     s.FindComponents(effects);
     for (const ParticleEffect* e : effects) texture(e->texture);
-    std::vector<MeshRenderer*> meshes;
-    s.FindComponents(meshes);
-    for (const MeshRenderer* m : meshes) texture(m->GetMaterial().MainTexture());
+    std::vector<MeshRenderer*> meshRenderers;
+    s.FindComponents(meshRenderers);
+    for (const MeshRenderer* m : meshRenderers) texture(m->GetMaterial().MainTexture());
     // Every mesh the scene may name, so that a copy showing later uploads nothing mid-round.
     const MeshLibrary& library = Meshes(&s);
     for (const MeshLibrary::Entry& e : library.Entries()) FindMesh(e.name, library);

@@ -59,9 +59,9 @@ class Renderer final : public OverlayPainter {
     void Render(Scene& scene, const ViewportBox& view,
                 void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr);
     // The same over the whole of `drawable` pixels.
-    void Render(Scene& scene, glm::ivec2 drawable,
-                void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr) {
-        Render(scene, ViewportBox::Whole(drawable), overlay, user);
+    void Render(Scene& s, glm::ivec2 drawable, void (*overlay)(OverlayPainter&, void*) = nullptr,
+                void* user = nullptr) {
+        Render(s, ViewportBox::Whole(drawable), overlay, user);
     }
     // Keeps each frame in an offscreen framebuffer as well (off by default), so that the last one
     // can still be read back after the window swapped.

@@ -64,14 +64,16 @@ void TextureCache::Init() {
                                  return ((x / 4 + y / 4) % 2) ? 0xff00ffffu : 0x200020ffu;
                              }),
                       true);
-    dot = Upload(Filled(32, 32,
-                        [](int x, int y, int w, int h) {
-                            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-                            float r = std::sqrt(dx * dx + dy * dy);
-                            float a = r >= 1.0f ? 0.0f : 1.0f - r * r * r;
-                            return 0xffffff00u | uint32_t(a * 255.0f + 0.5f);
-                        }),
-                 false);
+    dot =
+        Upload(Filled(32, 32,
+                      [](int x, int y, int w, int h) {
+                          float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2 - 1,
+                                dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1;
+                          float r = std::sqrt(dx * dx + dy * dy);
+                          float a = r >= 1.0f ? 0.0f : 1.0f - r * r * r;
+                          return 0xffffff00u | uint32_t(a * 255.0f + 0.5f);
+                      }),
+               false);
 }
 
 std::string TextureCache::Resolve(std::string_view path) const {

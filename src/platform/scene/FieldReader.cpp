@@ -26,9 +26,9 @@ bool ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, siz
 
 }  // namespace
 
-FieldReader::FieldReader(const SceneAsset& asset, Scene& scene, SceneObject& self,
-                         const Json& values)
-    : asset(asset), scene(scene), self(self), values(values) {}
+FieldReader::FieldReader(const SceneAsset& assetIn, Scene& sceneIn, SceneObject& selfIn,
+                         const Json& valuesIn)
+    : asset(assetIn), scene(sceneIn), self(selfIn), values(valuesIn) {}
 
 bool FieldReader::Fail(std::string message) {
     if (error.empty()) {

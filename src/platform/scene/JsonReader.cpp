@@ -11,7 +11,7 @@ using Json = nlohmann::ordered_json;
 
 class Builder final : public nlohmann::json_sax<Json> {
   public:
-    Builder(Json& root, int maxDepth) : root(root), maxDepth(maxDepth) {}
+    Builder(Json& rootIn, int maxDepthIn) : root(rootIn), maxDepth(maxDepthIn) {}
 
     std::string problem;
 

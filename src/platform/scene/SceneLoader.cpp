@@ -19,8 +19,8 @@ using Json = nlohmann::ordered_json;
 
 // Thrown inside the loader only; LoadText turns it into the one error line.
 struct LoadError : std::runtime_error {
-    LoadError(std::string path, const std::string& what)
-        : std::runtime_error(what), path(std::move(path)) {}
+    LoadError(std::string pathIn, const std::string& what)
+        : std::runtime_error(what), path(std::move(pathIn)) {}
     std::string path;
 };
 
@@ -40,8 +40,8 @@ std::string Escape(const std::string& key) {
 
 class Builder {
   public:
-    Builder(const ComponentRegistry& registry, SceneAsset& asset, const Json& templates)
-        : registry(registry), asset(asset) {
+    Builder(const ComponentRegistry& registryIn, SceneAsset& assetIn, const Json& templates)
+        : registry(registryIn), asset(assetIn) {
         // An ordered document finds a key by looking at each; a scene of many templates uses
         // them by name many times.
         for (auto it = templates.begin(); it != templates.end(); ++it)

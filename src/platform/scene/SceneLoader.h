@@ -16,7 +16,7 @@ class SceneLoader {
     // Deeper nesting is refused while parsing.
     static constexpr int kMaxDepth = 64;
 
-    explicit SceneLoader(const ComponentRegistry& registry) : registry(registry) {}
+    explicit SceneLoader(const ComponentRegistry& registryIn) : registry(registryIn) {}
 
     // Null on any problem, with one line in `error`: "<file>: <JSON path>: <problem>".
     std::shared_ptr<SceneAsset> LoadFile(const std::string& path, std::string* error) const;

@@ -8,8 +8,8 @@
 
 namespace to {
 
-SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene(&scene), name(std::move(name)), transform(*this) {}
+SceneObject::SceneObject(Scene& sceneIn, std::string nameIn)
+    : scene(&sceneIn), name(std::move(nameIn)), transform(*this) {}
 
 SceneObject::~SceneObject() {
     // Children are owned by the scene too and die in the same flush; only unlink here.

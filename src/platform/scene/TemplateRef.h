@@ -15,7 +15,8 @@ struct ObjectDesc;
 class TemplateRef {
   public:
     TemplateRef() = default;
-    TemplateRef(const SceneAsset* asset, const ObjectDesc* desc) : asset(asset), desc(desc) {}
+    TemplateRef(const SceneAsset* assetIn, const ObjectDesc* descIn)
+        : asset(assetIn), desc(descIn) {}
 
     explicit operator bool() const { return desc != nullptr; }
     const ObjectDesc* Desc() const { return desc; }

@@ -6,8 +6,8 @@
 namespace to {
 
 class FixedClock final : public Clock {
-public:
-    explicit FixedClock(LocalDateTime now) : now(now) {}
+  public:
+    explicit FixedClock(LocalDateTime nowIn) : now(nowIn) {}
     LocalDateTime Now() const override { return now; }
     LocalDateTime now;
 };

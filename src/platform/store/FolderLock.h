@@ -17,7 +17,7 @@ class FolderLock {
     static std::unique_ptr<FolderLock> Acquire(const std::string& directory, std::string* error,
                                                Failure* failure);
 
-    explicit FolderLock(int fd) : fd(fd) {}
+    explicit FolderLock(int fdIn) : fd(fdIn) {}
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

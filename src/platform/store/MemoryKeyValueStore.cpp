@@ -2,7 +2,9 @@
 
 namespace to {
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) const { return values.contains(key); }
+bool MemoryKeyValueStore::HasKey(std::string_view key) const {
+    return values.contains(key);
+}
 
 std::optional<int32_t> MemoryKeyValueStore::GetInt(std::string_view key) const {
     auto it = values.find(key);

@@ -9,7 +9,7 @@
 namespace to {
 
 class MemoryKeyValueStore final : public KeyValueStore {
-public:
+  public:
     using Value = std::variant<int32_t, std::string>;
 
     bool HasKey(std::string_view key) const override;
@@ -25,7 +25,7 @@ public:
     const std::map<std::string, Value, std::less<>>& Contents() const { return values; }
     int FlushCount() const { return flushes; }
 
-private:
+  private:
     std::map<std::string, Value, std::less<>> values;
     int flushes = 0;
 };

@@ -365,14 +365,14 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
                                                  std::move(rows.rows));
 }
 
-SqliteKeyValueStore::SqliteKeyValueStore(Key, std::unique_ptr<FolderLock> lock,
-                                         std::unique_ptr<SqliteWriter> writer, std::string path,
-                                         std::string lastGoodPath, Rows rows)
-    : lock(std::move(lock)),
-      writer(std::move(writer)),
-      path(std::move(path)),
-      lastGoodPath(std::move(lastGoodPath)),
-      rows(std::move(rows)) {}
+SqliteKeyValueStore::SqliteKeyValueStore(Key, std::unique_ptr<FolderLock> lockIn,
+                                         std::unique_ptr<SqliteWriter> writerIn, std::string pathIn,
+                                         std::string lastGoodPathIn, Rows rowsIn)
+    : lock(std::move(lockIn)),
+      writer(std::move(writerIn)),
+      path(std::move(pathIn)),
+      lastGoodPath(std::move(lastGoodPathIn)),
+      rows(std::move(rowsIn)) {}
 
 // The writer finishes what was flushed; unflushed writes only ever lived in `pending`.
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;

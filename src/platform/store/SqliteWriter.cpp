@@ -25,12 +25,12 @@ bool Step(sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteWriter::SqliteWriter(storefiles::Connection db, std::string path, std::string lastGoodPath,
-                           bool lastGoodCurrent)
-    : db(std::move(db)),
-      path(std::move(path)),
-      lastGoodPath(std::move(lastGoodPath)),
-      lastGoodCurrent(lastGoodCurrent) {}
+SqliteWriter::SqliteWriter(storefiles::Connection dbIn, std::string pathIn,
+                           std::string lastGoodPathIn, bool lastGoodCurrentIn)
+    : db(std::move(dbIn)),
+      path(std::move(pathIn)),
+      lastGoodPath(std::move(lastGoodPathIn)),
+      lastGoodCurrent(lastGoodCurrentIn) {}
 
 SqliteWriter::~SqliteWriter() {
     if (!thread.joinable()) return;

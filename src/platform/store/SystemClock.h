@@ -6,7 +6,7 @@
 namespace to {
 
 class SystemClock final : public Clock {
-public:
+  public:
     LocalDateTime Now() const override;
 };
 

@@ -44,7 +44,7 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
 
 }  // namespace
 
-EventSystem::EventSystem(Scene& scene) : scene(&scene) {
+EventSystem::EventSystem(Scene& sceneIn) : scene(&sceneIn) {
     canvases.reserve(8);
     receivers.reserve(8);
 }

@@ -64,7 +64,10 @@ void GridLayout::Layout() {
 
     if (fitContent) {
         auto extent = [](int count, float size, float gap, float padA, float padB) {
-            return padA + padB + (count > 0 ? count * size + (count - 1) * gap : 0.0f);
+            return padA + padB +
+                   (count > 0
+                        ? static_cast<float>(count) * size + static_cast<float>(count - 1) * gap
+                        : 0.0f);
         };
         glm::vec2 size = own->Rect().Size();
         // A flexible grid takes its column count from its width, so only its height can follow.
@@ -83,10 +86,10 @@ void GridLayout::Layout() {
         const int row = i / columns;
         const glm::vec2 p = r.Pivot();
         glm::vec2 at;
-        at.x = right ? -(padRight + col * step.x) - (1.0f - p.x) * cell.x
-                     : padLeft + col * step.x + p.x * cell.x;
-        at.y = upper ? -(padTop + row * step.y) - (1.0f - p.y) * cell.y
-                     : padBottom + row * step.y + p.y * cell.y;
+        at.x = right ? -(padRight + static_cast<float>(col) * step.x) - (1.0f - p.x) * cell.x
+                     : padLeft + static_cast<float>(col) * step.x + p.x * cell.x;
+        at.y = upper ? -(padTop + static_cast<float>(row) * step.y) - (1.0f - p.y) * cell.y
+                     : padBottom + static_cast<float>(row) * step.y + p.y * cell.y;
         r.SetAnchors(anchor, anchor);
         r.SetSizeDelta(cell);
         r.SetAnchoredPosition(at);

@@ -15,7 +15,8 @@ TEST(PerlinTest, StaysWithinZeroToOneAndUsesTheRange) {
     float hi = 0.0f;
     for (int i = -300; i <= 300; ++i) {
         for (int j = -300; j <= 300; ++j) {
-            const float v = Perlin::Noise(i * 0.137f, j * 0.091f + 0.5f);
+            const float v = Perlin::Noise(static_cast<float>(i) * 0.137f,
+                                          static_cast<float>(j) * 0.091f + 0.5f);
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
@@ -37,10 +38,14 @@ TEST(PerlinTest, IsOneHalfOnTheLattice) {
 
 TEST(PerlinTest, IsRepeatableAndVariesBetweenCells) {
     std::vector<float> first;
-    for (int i = 0; i < 64; ++i) first.push_back(Perlin::Noise(i * 0.73f + 0.3f, i * 0.41f + 0.2f));
+    for (int i = 0; i < 64; ++i)
+        first.push_back(Perlin::Noise(static_cast<float>(i) * 0.73f + 0.3f,
+                                      static_cast<float>(i) * 0.41f + 0.2f));
     int distinct = 0;
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(Perlin::Noise(i * 0.73f + 0.3f, i * 0.41f + 0.2f), first[i]);
+        EXPECT_EQ(Perlin::Noise(static_cast<float>(i) * 0.73f + 0.3f,
+                                static_cast<float>(i) * 0.41f + 0.2f),
+                  first[i]);
         if (i > 0 && std::fabs(first[i] - first[i - 1]) > 1e-3f) ++distinct;
     }
     EXPECT_GT(distinct, 50);

@@ -288,7 +288,8 @@ TEST_F(RigidBodyTest, ARemovedRigidBodyLeavesItsColliderAsAStaticBox) {
 TEST_F(RigidBodyTest, AKnockedBodyTumblesOffTheBoxesNotThroughThem) {
     // Three stacked boxes 1.3 high; the body stands frozen on top, its origin at its feet.
     for (int n = 0; n < 3; ++n)
-        AddBox("stack" + std::to_string(n), {0, 0.65f + 1.3f * n, 0}, glm::vec3(1.3f), "stack");
+        AddBox("stack" + std::to_string(n), {0, 0.65f + 1.3f * static_cast<float>(n), 0},
+               glm::vec3(1.3f), "stack");
     const float top = 1.3f * 3;
     RigidBody& body = AddBody("character", {0, top, 0}, {0.6f, 1.2f, 0.6f});
     body.Object().GetComponent<BoxCollider>()->SetCenter({0, 0.6f, 0});
@@ -325,7 +326,7 @@ TEST_F(RigidBodyTest, KinematicBodiesFollowCodeAndCarryWhatLandsOnThem) {
     EXPECT_NEAR(Pos(crate).y, 1.0f, 0.02f);
     // Raised by code a little each frame, it lifts the crate with it.
     for (int i = 1; i <= 50; ++i) {
-        lift.GetTransform().SetPosition({0, 0.02f * i, 0});
+        lift.GetTransform().SetPosition({0, 0.02f * static_cast<float>(i), 0});
         Frames(1);
     }
     Frames(60);

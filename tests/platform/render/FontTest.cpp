@@ -72,7 +72,7 @@ TEST(Font, EveryBakedSizeLoadsAndMeasuresLines) {
         ASSERT_TRUE(font) << px << ": " << error;
         EXPECT_EQ(font->PixelHeight(), px);
         EXPECT_EQ(font->Atlas().size(), size_t(font->AtlasSize()) * size_t(font->AtlasSize()));
-        EXPECT_GT(font->Ascent(), px * 0.5f);
+        EXPECT_GT(font->Ascent(), static_cast<float>(px) * 0.5f);
         EXPECT_LT(font->Ascent(), float(px));
         const float one = font->LineWidth("W");
         EXPECT_GT(one, 0.0f);
@@ -84,8 +84,10 @@ TEST(Font, EveryBakedSizeLoadsAndMeasuresLines) {
         const Font::Glyph& w = font->Get('W');
         const int side = font->AtlasSize();
         int ink = 0;
-        for (int y = int(w.v0 * side); y < int(w.v1 * side); ++y)
-            for (int x = int(w.u0 * side); x < int(w.u1 * side); ++x)
+        for (int y = int(w.v0 * static_cast<float>(side)); y < int(w.v1 * static_cast<float>(side));
+             ++y)
+            for (int x = int(w.u0 * static_cast<float>(side));
+                 x < int(w.u1 * static_cast<float>(side)); ++x)
                 ink += font->Atlas()[size_t(y) * size_t(side) + size_t(x)] > 128;
         EXPECT_GT(ink, px) << px;
         font->ReleaseAtlas();

@@ -110,7 +110,7 @@ class RenderTest : public ::testing::Test {
 };
 
 #define EXPECT_PIXEL_NEAR(actual, expected, tolerance)                                            \
-    EXPECT_PRED3([](Rgb a, Rgb b, int t) { return RenderTest::Near(a, b, t); }, actual, expected, \
-                 tolerance)
+    EXPECT_PRED3([](Rgb got, Rgb want, int t) { return RenderTest::Near(got, want, t); }, actual, \
+                 expected, tolerance)
 
 }  // namespace to

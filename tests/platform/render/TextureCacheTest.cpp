@@ -18,7 +18,7 @@ TEST_F(RenderTest, TexturesPastTheMemoryBudgetAreOneErrorEachAndTheFallback) {
     const fs::path root = fs::temp_directory_path() / "tallorder_texture_budget";
     fs::remove_all(root);
     fs::create_directories(root);
-    const std::vector<uint8_t> pixels(256 * 256 * 4, 0x80);
+    const std::vector<uint8_t> texels(256 * 256 * 4, 0x80);
     // Appended rather than "t" + ...: GCC 12 misreads that concatenation as an overlap.
     auto name = [](int i) {
         std::string n = "t";
@@ -28,20 +28,20 @@ TEST_F(RenderTest, TexturesPastTheMemoryBudgetAreOneErrorEachAndTheFallback) {
     std::string error;
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(
-            PngImage::Write((root / (name(i) + ".png")).string(), 256, 256, pixels.data(), &error))
+            PngImage::Write((root / (name(i) + ".png")).string(), 256, 256, texels.data(), &error))
             << error;
 
     LogCapture log(LogLevel::Error);
-    TextureCache cache(root.string(), 4 * pixels.size() + 1000);
+    TextureCache cache(root.string(), 4 * texels.size() + 1000);
     cache.Init();
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 5; ++i) {
-            glm::ivec2 size{};
-            const GLuint id = cache.Get(name(i), &size);
+            glm::ivec2 got{};
+            const GLuint id = cache.Get(name(i), &got);
             EXPECT_EQ(id == cache.Fallback(), i == 4) << i;
-            EXPECT_EQ(size, i < 4 ? glm::ivec2(256, 256) : glm::ivec2(8, 8)) << i;
+            EXPECT_EQ(got, i < 4 ? glm::ivec2(256, 256) : glm::ivec2(8, 8)) << i;
         }
-    EXPECT_EQ(cache.DecodedBytes(), 4 * pixels.size());
+    EXPECT_EQ(cache.DecodedBytes(), 4 * texels.size());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(
         log.lines[0].text.find("t4.png: PNG size 256x256 needs 0.2 MiB, more than the 0.0 MiB"),

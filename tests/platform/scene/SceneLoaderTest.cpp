@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
             "int out of range",
             R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 99999999999}}}]})",
             "integer out of range"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& test) {
+        std::string n = test.param.what;
         for (char& c : n)
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;

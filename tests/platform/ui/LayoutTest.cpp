@@ -56,7 +56,7 @@ TEST_F(UiFixture, AnchoredRectanglesFollowTheScreenAspect) {
         const glm::vec2 c = a.canvas;
         EXPECT_NEAR(canvas->Size().x, c.x, 1e-2f);
         EXPECT_NEAR(canvas->Size().y, c.y, 1e-2f);
-        const float scale = a.screen.y / c.y;
+        const float scale = static_cast<float>(a.screen.y) / c.y;
         EXPECT_NEAR(canvas->ScaleFactor(), scale, 1e-4f);
 
         ExpectRect(inset.Rect(), 20, 30, c.x - 40, c.y - 60);
@@ -65,7 +65,7 @@ TEST_F(UiFixture, AnchoredRectanglesFollowTheScreenAspect) {
         ExpectRect(badge.Rect(), c.x / 2 + 30 - 50, c.y / 2 + 40 - 25, 100, 50);
         ExpectRect(corner.Rect(), c.x - 100, c.y - 210, 80, 80);
         // Pixels: origin top left, y down; the bar hangs 10 units below the top edge.
-        ExpectRect(topBar.ScreenRect(), 0, 10 * scale, a.screen.x, 200 * scale);
+        ExpectRect(topBar.ScreenRect(), 0, 10 * scale, static_cast<float>(a.screen.x), 200 * scale);
         // The transform carries the pivot relative to the parent's pivot.
         EXPECT_NEAR(topBar.GetTransform().LocalPosition().y, c.y / 2 - 10, 1e-2f);
         EXPECT_NEAR(corner.GetTransform().LocalPosition().x, c.x / 2 - 20, 1e-2f);

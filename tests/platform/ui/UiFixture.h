@@ -24,7 +24,7 @@ namespace to::test {
 class EventLog final : public Component, public PointerHandler, public DragHandler {
     TO_COMPONENT(EventLog)
   public:
-    EventLog(std::vector<std::string>& log, bool drags) : log(&log), drags(drags) {}
+    EventLog(std::vector<std::string>& logIn, bool dragsIn) : log(&logIn), drags(dragsIn) {}
     void OnPointerDown(const PointerEventData&) override { Add("down"); }
     void OnPointerUp(const PointerEventData&) override { Add("up"); }
     void OnPointerClick(const PointerEventData&) override { Add("click"); }

@@ -188,7 +188,7 @@ double LoudestWindowRms(const std::vector<int16_t>& s, int rate) {
     for (size_t i = 0; i < s.size(); ++i) {
         sum += static_cast<double>(s[i]) * s[i];
         if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
-        if (i + 1 >= window) best = std::max(best, sum / window);
+        if (i + 1 >= window) best = std::max(best, sum / static_cast<float>(window));
     }
     return std::sqrt(best) / 32767.0;
 }
@@ -249,18 +249,18 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         expected.insert(std::string("Textures/") + n + ".png");
     for (const std::string& n : kSprites) expected.insert(std::string("Textures/") + n + ".png");
     for (int px : to::font_atlas::kSizes) {
-        const std::string base = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
-        expected.insert({base + ".png", base + ".glyphs"});
+        const std::string stem = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
+        expected.insert({stem + ".png", stem + ".glyphs"});
         // The atlas is one grey channel, as square as the side its metrics name.
-        const std::vector<uint8_t>& atlas = File(base + ".png");
-        const std::vector<uint8_t>& glyphs = File(base + ".glyphs");
+        const std::vector<uint8_t>& atlas = File(stem + ".png");
+        const std::vector<uint8_t>& glyphs = File(stem + ".glyphs");
         int w = 0, h = 0, n = 0;
-        ASSERT_TRUE(stbi_info_from_memory(atlas.data(), int(atlas.size()), &w, &h, &n)) << base;
-        ASSERT_GE(glyphs.size(), to::font_atlas::kHeaderBytes) << base;
+        ASSERT_TRUE(stbi_info_from_memory(atlas.data(), int(atlas.size()), &w, &h, &n)) << stem;
+        ASSERT_GE(glyphs.size(), to::font_atlas::kHeaderBytes) << stem;
         const int side = glyphs[12] | glyphs[13] << 8 | glyphs[14] << 16 | glyphs[15] << 24;
-        EXPECT_EQ(n, 1) << base;
-        EXPECT_EQ(w, side) << base;
-        EXPECT_EQ(h, side) << base;
+        EXPECT_EQ(n, 1) << stem;
+        EXPECT_EQ(w, side) << stem;
+        EXPECT_EQ(h, side) << stem;
     }
     std::set<std::string> written;
     for (const auto& [path, bytes] : trees[0]) written.insert(path);
@@ -355,9 +355,12 @@ TEST(CharacterModelTest, FacesFitTheTextureAndNetsDoNotOverlap) {
         // A face's texel rectangle matches the box's size at one texel per 0.025 units.
         const auto& front = part.faces[static_cast<int>(to::CharacterFace::PosZ)];
         const auto& side = part.faces[static_cast<int>(to::CharacterFace::PosX)];
-        EXPECT_NEAR(front.w * to::kCharacterTexelSize, part.size[0], 1e-6f) << part.name;
-        EXPECT_NEAR(front.h * to::kCharacterTexelSize, part.size[1], 1e-6f) << part.name;
-        EXPECT_NEAR(side.w * to::kCharacterTexelSize, part.size[2], 1e-6f) << part.name;
+        EXPECT_NEAR(static_cast<float>(front.w) * to::kCharacterTexelSize, part.size[0], 1e-6f)
+            << part.name;
+        EXPECT_NEAR(static_cast<float>(front.h) * to::kCharacterTexelSize, part.size[1], 1e-6f)
+            << part.name;
+        EXPECT_NEAR(static_cast<float>(side.w) * to::kCharacterTexelSize, part.size[2], 1e-6f)
+            << part.name;
     }
     // Feet on the ground, about one unit tall.
     float bottom = 1e9f, top = -1e9f;
