@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Assert.h"
 #include "data/GameTags.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Curve.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "data/SettingsStore.h"
 #include "data/GameTags.h"
+#include "data/SettingsStore.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"

@@ -13,12 +13,12 @@
 #include "audio/AudioComponents.h"
 #include "audio/SoundFxHandler.h"
 #include "data/RegistryFixture.h"
+#include "data/SettingsKeys.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/PlatformAudioComponents.h"
 #include "platform/audio/WavData.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

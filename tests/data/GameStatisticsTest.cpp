@@ -10,9 +10,9 @@
 #include <variant>
 
 #include "data/PersistentDataPrefs.h"
+#include "data/SettingsKeys.h"
 #include "platform/store/FixedClock.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

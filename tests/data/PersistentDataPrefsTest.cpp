@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "data/NotImplementedError.h"
-#include "platform/store/MemoryKeyValueStore.h"
 #include "data/SettingsKeys.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 namespace to {
 namespace {

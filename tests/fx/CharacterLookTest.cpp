@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "FxFixture.h"
-#include "platform/render/MaterialLibrary.h"
 #include "data/SettingsKeys.h"
+#include "platform/render/MaterialLibrary.h"
 
 namespace to {
 namespace {
@@ -87,7 +87,8 @@ TEST_F(CharacterLookTest, EachSkinShowsItsTextureOrThePlaceholderForHowItIsObtai
 }
 
 TEST_F(CharacterLookTest, AnAchievementSkinMovesFromShopToAchievementToItsOwnTexture) {
-    store.SetInt(SettingsKeys::TimesPlayed, 9);  // one round short of "games10", which earns skin 24
+    store.SetInt(SettingsKeys::TimesPlayed,
+                 9);  // one round short of "games10", which earns skin 24
     Restart();
     MarkerCounter& menu = MakeMenu();
     CharacterLook& look = MakeLook(24);

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "FxFixture.h"
+#include "data/SettingsKeys.h"
 #include "fx/ColorHelper.h"
 #include "fx/ColorModifier.h"
 #include "fx/UIColorChanger.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "FxFixture.h"
+#include "data/SettingsKeys.h"
 #include "fx/ColorHelper.h"
 #include "platform/render/MaterialLibrary.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "FxFixture.h"
 #include "audio/SoundFxHandler.h"
+#include "data/SettingsKeys.h"
 #include "data/SoundCatalog.h"
 #include "platform/audio/AudioPlayer.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

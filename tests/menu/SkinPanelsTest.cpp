@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/RegistryFixture.h"
+#include "data/SettingsKeys.h"
 #include "fx/CharacterLook.h"
 #include "menu/CharacterBuy.h"
 #include "menu/CharacterPreview.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

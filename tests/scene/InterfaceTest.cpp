@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SettingsKeys.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {

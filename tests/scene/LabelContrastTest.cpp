@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SettingsKeys.h"
 #include "fx/ScoreEffects.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/render/RenderFixture.h"
@@ -23,7 +24,6 @@
 #include "play/Character.h"
 #include "round/Game.h"
 #include "support/TestWorld.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
