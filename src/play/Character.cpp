@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/GameLayers.h"
 #include "fx/CharacterLook.h"
 #include "fx/Haptics.h"
 #include "platform/input/Input.h"
@@ -133,8 +134,8 @@ void Character::TestBoxes() {
     Transform& t = GetTransform();
     std::vector<BoxCollider*> found;
     world->OverlapBox(t.Position() + glm::vec3(0.0f, kQueryLift, 0.0f), kQueryHalfExtents,
-                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), PhysicsWorld::LayerMask(scene, {"box"}),
-                      found);
+                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                      PhysicsWorld::LayerMask(scene, {GameLayers::Box}), found);
     // The query's result is copied into Refs: a landing reparents and a knock stops boxes,
     // and either may change what the raw pointers point at.
     std::vector<Ref<BoxCollider>> hits(found.begin(), found.end());
@@ -180,7 +181,7 @@ void Character::CollectCoins(SceneObject& box) {
     if (PhysicsWorld* world = scene.Get<PhysicsWorld>())
         world->OverlapBox(GetTransform().Position() + glm::vec3(0.0f, kQueryLift, 0.0f),
                           kQueryHalfExtents, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                          PhysicsWorld::LayerMask(scene, {"coin"}), listB);
+                          PhysicsWorld::LayerMask(scene, {GameLayers::Coin}), listB);
 
     for (const Ref<BoxCollider>& ref : listA) {
         BoxCollider* c = ref.Get();
@@ -229,7 +230,7 @@ void Character::Reset(const glm::vec3& pos) {
         body->SetConstraints(RigidBody::kFreezeAll);
         body->SetUseGravity(false);
     }
-    const int layer = GetScene().LayerIndex("character");
+    const int layer = GetScene().LayerIndex(GameLayers::Character);
     if (layer >= 0) Object().SetLayer(layer);
     if (CameraMover* cam = MainCameraMover(GetScene())) cam->ResetOnStack();
 }
