@@ -200,7 +200,12 @@ class AssetgenTest : public testing::Test {
         fs::remove_all(base);
         for (const char* run : {"first", "second"}) {
             const fs::path dir = base / run;
-            exitCodes.push_back(RunGenerator("\"" + dir.string() + "\""));
+            // Appended rather than concatenated: GCC 12 at -O2 warns falsely (-Wrestrict) on
+            // a literal plus a string.
+            std::string quoted = "\"";
+            quoted += dir.string();
+            quoted += '"';
+            exitCodes.push_back(RunGenerator(quoted));
             trees.push_back(fs::exists(dir) ? ReadTree(dir)
                                             : std::map<std::string, std::vector<uint8_t>>{});
         }
