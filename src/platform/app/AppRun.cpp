@@ -122,7 +122,7 @@ int AppRun::StartDevices() {
     ads = std::make_unique<SimulatedAdNetwork>(adMode);
 
     if (options.headless) {
-        android = std::make_unique<HeadlessAndroidBridge>();
+        android = std::make_unique<HeadlessAndroidBridge>(0);
     } else {
         auto desktop =
             std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });

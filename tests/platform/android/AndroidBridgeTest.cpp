@@ -33,6 +33,19 @@ TEST(AndroidBridge, HeadlessRecordsEveryCallInOrder) {
     EXPECT_EQ(bridge.LastLink(), kLink);
 }
 
+// A vibration on every perfect landing: a long headless run must not grow the record forever.
+TEST(AndroidBridge, HeadlessKeepsOnlyTheLatestCallsAndNoneWhenAskedTo) {
+    HeadlessAndroidBridge bridge(3);
+    bridge.KeepScreenAwake();
+    for (int ms = 1; ms <= 1000; ++ms) bridge.Vibrate(ms);
+    EXPECT_EQ(bridge.Calls(),
+              (std::vector<std::string>{"Vibrate 998", "Vibrate 999", "Vibrate 1000"}));
+    HeadlessAndroidBridge silent(0);
+    silent.KeepScreenAwake();
+    silent.Vibrate(30);
+    EXPECT_TRUE(silent.Calls().empty());
+}
+
 TEST(AndroidBridge, DesktopMinimisesOpensTheLinkAndHoldsOffTheScreenSaver) {
     int minimised = 0;
     std::vector<std::string> opened;
