@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     Clock::time_point last = Clock::now();
+    GLsync inFlight[2] = {};
     bool running = true;
     for (long frame = 0; running && (frames == 0 || frame < frames); ++frame) {
         if (!paced && frame > 0) {
@@ -64,6 +65,16 @@ int main(int argc, char** argv) {
         glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
+        // Where no display takes the frame (the offscreen driver swaps a buffer nobody reads),
+        // nothing would make the driver draw the clear at all; a fence a frame, waited on one
+        // frame later as the game does, makes each frame drawn as a display would have it.
+        if (!paced) {
+            if (inFlight[frame % 2]) {
+                glClientWaitSync(inFlight[frame % 2], GL_SYNC_FLUSH_COMMANDS_BIT, 100'000'000);
+                glDeleteSync(inFlight[frame % 2]);
+            }
+            inFlight[frame % 2] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        }
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
