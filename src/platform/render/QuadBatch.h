@@ -35,6 +35,10 @@ class QuadBatch {
               const Color (&colors)[4], GLuint texture);
     void Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
               GLuint texture);
+    // Quads whose texture holds colour already multiplied by its alpha (a picture drawn into a
+    // texture with the usual blending) are blended as such; flushes when it changes.
+    void Premultiplied(bool on);
+    const glm::mat4& ViewProjection() const { return viewProjection; }
     // Draws everything pending.
     void Flush();
     int DrawCalls() const { return drawCalls; }
@@ -65,6 +69,7 @@ class QuadBatch {
     std::vector<Vertex> vertices;
     GLuint texture = 0, plainTexture = 0;
     bool opaque = true;  // every pending vertex has full alpha
+    bool premultiplied = false;
     glm::mat4 viewProjection{1.0f};
     int drawCalls = 0;
 };

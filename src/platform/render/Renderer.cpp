@@ -228,6 +228,7 @@ void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayP
     drawCalls += batch.DrawCalls();
     haveFrame = true;
     scene = nullptr;
+    labelPictures.Trim(++frameNumber);
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
@@ -394,7 +395,7 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
             DrawImage(*image);
         } else if (auto* text = dynamic_cast<class Text*>(c)) {
             inUi3D = false;
-            if (const Canvas* canvas = Canvas::Of(object)) DrawText(*text, *canvas);
+            if (const Canvas* canvas = Canvas::Of(object)) DrawText(*text, *canvas, viewProjection);
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             inUi3D = false;
             DrawSprite(*sprite);
@@ -497,7 +498,8 @@ void Renderer::DrawImage(const Image& image) {
     batch.Quad(corners, {0.0f, 0.0f}, {fill, 1.0f}, colors, tex);
 }
 
-void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
+void Renderer::DrawText(const class Text& label, const Canvas& canvas,
+                        const glm::mat4& viewProjection) {
     if (label.text.empty() || label.color.a <= 0.0f || label.fontSize <= 0.0f) return;
     const RectTransform* rt = label.Rect();
     if (!rt) return;
@@ -514,15 +516,16 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
     const float k = label.fontSize / float(bake);  // canvas units per atlas pixel
     const glm::vec2 lo = rect.Min() - rt->PivotPosition();
     const glm::mat4& world = label.GetTransform().LocalToWorld();
-    auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
 
     const std::string_view text = label.text;
     int lines = 1;
     for (char ch : text) lines += ch == '\n';
     const float block = float(lines) * label.fontSize;
-    const float top = lo.y + block + (rect.height - block) * VerticalFraction(label.alignment);
+    const float vFraction = VerticalFraction(label.alignment);
+    const float top = lo.y + block + (rect.height - block) * vFraction;
     const float hFraction = HorizontalFraction(label.alignment);
-    auto glyphs = [&](glm::vec2 shift, const Color& color) {
+    // Every glyph's quad in the label's own units, shifted by `shift`, handed to `emit`.
+    auto glyphs = [&](glm::vec2 shift, auto&& emit) {
         size_t i = 0;
         for (int line = 0; line < lines; ++line) {
             const std::string_view rest = text.substr(i);
@@ -532,29 +535,113 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
                 const uint32_t c = Font::NextCodepoint(text, i);
                 if (c == '\n') break;
                 const Font::Glyph& g = font.Get(c);
-                if (g.x1 > g.x0) {
-                    const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
-                    const float y0 = baseline - g.y0 * k, y1 = baseline - g.y1 * k;
-                    const glm::vec3 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
-                    batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, entry->texture);
-                }
+                if (g.x1 > g.x0)
+                    emit(glm::vec2(pen + g.x0 * k, baseline - g.y0 * k),
+                         glm::vec2(pen + g.x1 * k, baseline - g.y1 * k), g);
                 pen += g.advance * k;
             }
         }
     };
-    if (label.outline.a > 0.0f && label.outlineWidth > 0.0f) {
-        // The ring is the glyphs stamped round a circle, an inner circle too so that wide rings
-        // have no gaps between the stamps.
-        Color ring = label.outline;
-        ring.a *= label.color.a;
-        constexpr int kStamps = 12;
-        for (float radius : {label.outlineWidth, label.outlineWidth * 0.5f})
-            for (int s = 0; s < kStamps; ++s) {
-                const float angle = 6.2831853f * float(s) / float(kStamps);
-                glyphs(radius * glm::vec2(std::cos(angle), std::sin(angle)), ring);
-            }
+    auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
+    auto draw = [&](glm::vec2 shift, const Color& color) {
+        glyphs(shift, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
+            const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
+                                          at(p0.x, p1.y)};
+            batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, entry->texture);
+        });
+    };
+    const bool ringed = label.outline.a > 0.0f && label.outlineWidth > 0.0f;
+    Color ring = label.outline;
+    ring.a *= label.color.a;
+    auto drawAll = [&] {
+        if (ringed) {
+            // The ring is the glyphs stamped round a circle, an inner circle too so that wide
+            // rings have no gaps between the stamps.
+            constexpr int kStamps = 12;
+            for (float radius : {label.outlineWidth, label.outlineWidth * 0.5f})
+                for (int s = 0; s < kStamps; ++s) {
+                    const float angle = 6.2831853f * float(s) / float(kStamps);
+                    draw(radius * glm::vec2(std::cos(angle), std::sin(angle)), ring);
+                }
+        }
+        draw({0.0f, 0.0f}, label.color);
+    };
+    if (!ringed || inWorldCanvas || canvas.InWorld()) {
+        drawAll();
+        return;
     }
-    glyphs({0.0f, 0.0f}, label.color);
+
+    // A ringed label on the screen: its picture is kept, drawn again only when something it
+    // follows changed. The rectangle is the box's pixels its quads can touch.
+    glm::vec2 min(1e30f), max(-1e30f);
+    glyphs({0.0f, 0.0f}, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
+        min = glm::min(min, glm::min(p0, p1));
+        max = glm::max(max, glm::max(p0, p1));
+    });
+    if (min.x > max.x) return;
+    min -= glm::vec2(label.outlineWidth);
+    max += glm::vec2(label.outlineWidth);
+    const glm::mat4 toClip = viewProjection * world;
+    const glm::vec2 box(viewBox.Size());
+    glm::vec2 pxMin(1e30f), pxMax(-1e30f);
+    for (int c = 0; c < 4; ++c) {
+        const glm::vec4 p =
+            toClip * glm::vec4((c & 1) ? max.x : min.x, (c & 2) ? max.y : min.y, 0.0f, 1.0f);
+        const glm::vec2 px = (glm::vec2(p) / p.w + 1.0f) * 0.5f * box;
+        pxMin = glm::min(pxMin, px);
+        pxMax = glm::max(pxMax, px);
+    }
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(pxMin)) - 1, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(pxMax)) + 1, viewBox.Size());
+    if (to.x <= from.x || to.y <= from.y) return;
+    const glm::ivec4 px(from, to - from);
+
+    LabelCache::Key key;
+    key.label = &label;
+    key.font = entry;
+    size_t n = 0;
+    auto put = [&](float v) { key.values[n++] = v; };
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) put(toClip[c][r]);
+    for (float v : {k, lo.x, lo.y, rect.width, rect.height, hFraction, vFraction, label.fontSize,
+                    label.outlineWidth, box.x, box.y})
+        put(v);
+    for (const Color& c : {label.color, ring}) {
+        put(c.r);
+        put(c.g);
+        put(c.b);
+        put(c.a);
+    }
+    bool redraw = false;
+    LabelCache::Entry& kept = labelPictures.Find(key, text, px, frameNumber, redraw);
+    if (redraw) {
+        // Into the label's own texture, through the same transform moved to its rectangle, so
+        // each texel gets exactly what its pixel would have.
+        batch.Flush();
+        const glm::vec2 lo2(px.x, px.y), size(px.z, px.w);
+        const glm::mat4 toRect =
+            glm::translate(glm::mat4(1.0f), glm::vec3((box - 2.0f * lo2) / size - 1.0f, 0.0f)) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(box / size, 1.0f));
+        glViewport(0, 0, px.z, px.w);
+        if (!scissors.empty()) glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.Begin(toRect * viewProjection);
+        drawAll();
+        batch.Flush();
+        glBindFramebuffer(GL_FRAMEBUFFER, keepFrames ? framebuffer : 0);
+        const glm::ivec4 inBox = viewBox.GlRect();
+        glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
+        if (!scissors.empty()) glEnable(GL_SCISSOR_TEST);
+    }
+    // The picture, texel for pixel, in the box's pixels (rows from the bottom).
+    batch.Begin(glm::ortho(0.0f, box.x, 0.0f, box.y, -1.0f, 1.0f));
+    batch.Premultiplied(true);
+    const glm::vec2 a(px.x, px.y), b(px.x + px.z, px.y + px.w);
+    const glm::vec3 corners[4] = {{a.x, b.y, 0}, {b.x, b.y, 0}, {b.x, a.y, 0}, {a.x, a.y, 0}};
+    batch.Quad(corners, {0.0f, 1.0f}, {1.0f, 0.0f}, Color{1, 1, 1, 1}, kept.texture);
+    batch.Premultiplied(false);
+    batch.Begin(viewProjection);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& sprite) {

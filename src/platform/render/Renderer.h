@@ -21,6 +21,7 @@
 #include "platform/core/ViewportBox.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/LabelCache.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/QuadBatch.h"
@@ -113,7 +114,7 @@ class Renderer final : public OverlayPainter {
     void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
     void DrawUiNode(SceneObject& object, const glm::mat4& viewProjection);
     void DrawImage(const Image& image);
-    void DrawText(const class Text& text, const Canvas& canvas);
+    void DrawText(const class Text& text, const Canvas& canvas, const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawSprite(const SpriteRenderer& sprite);
     void DrawParticles(const ParticleEffect& effect);
@@ -135,6 +136,8 @@ class Renderer final : public OverlayPainter {
     TextureCache textures;
     FontCache fonts;
     QuadBatch batch;
+    LabelCache labelPictures;
+    int64_t frameNumber = 0;
     GlProgram meshProgram;
     struct {
         GLint mvp, normalMatrix, color, emission, ambient, lightDirection, lightColor, lit;

@@ -1,0 +1,57 @@
+// Outlined labels drawn once into a texture of their own and composited from it while nothing
+// about them changes. The outline is the glyphs stamped two dozen times round a circle; a label
+// that stays put would pay that fill every frame, where its picture costs one quad.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace to {
+
+class LabelCache {
+  public:
+    // Everything a label's pixels follow from besides its text, packed so that one comparison
+    // tells whether the kept picture still holds: font and size, layout, colours, the transform
+    // into the box's pixels and the pixel rectangle.
+    static constexpr size_t kValues = 48;
+    struct Key {
+        const void* label = nullptr;  // which label it is, to find its entry again fast
+        const void* font = nullptr;
+        std::array<float, kValues> values{};
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        GLuint texture = 0, framebuffer = 0;
+        glm::ivec2 size{0, 0};  // of the texture
+        glm::ivec4 rect{0};     // box pixels it covers, rows from the bottom
+        Key key;
+        std::string text;
+        int64_t lastUsed = 0;
+    };
+
+    LabelCache() = default;
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+    ~LabelCache();
+
+    // The entry for `key` and `text` covering `rect`; `redraw` is set when its pixels have to be
+    // drawn (anew) into its framebuffer, which is then ready and sized to the rectangle.
+    Entry& Find(const Key& key, std::string_view text, const glm::ivec4& rect, int64_t frame,
+                bool& redraw);
+    // Releases the pictures of labels not drawn for a while (gone, or on a page not shown).
+    void Trim(int64_t frame);
+    size_t Count() const { return entries.size(); }
+
+  private:
+    static constexpr int64_t kKeepFrames = 600;
+    void Release(Entry& e);
+    std::vector<Entry> entries;
+};
+
+}  // namespace to
