@@ -10,10 +10,18 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;  // towards the light, unit length
+uniform vec3 uLightColor;      // colour times intensity
+uniform float uLit;
+out vec3 vLight;
 out vec2 vUv;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    // Lit once a corner: the meshes have one normal a face, so a pixel's own sum would be the
+    // same, at a screen's worth of work more.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
+    vLight = mix(vec3(1.0), light, uLit);
     vUv = aUv;
     gl_Position = uMvp * vec4(aPosition, 1.0);
 }
@@ -21,22 +29,15 @@ void main() {
 
 inline constexpr const char* kMeshFragmentShader = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uLightDirection;  // towards the light, unit length
-uniform vec3 uLightColor;      // colour times intensity
-uniform float uLit;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor * texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
-    vec3 rgb = mix(albedo.rgb, albedo.rgb * light, uLit) + uEmission;
-    fragColor = vec4(rgb, albedo.a);
+    fragColor = vec4(albedo.rgb * vLight + uEmission, albedo.a);
 }
 )";
 

@@ -187,7 +187,10 @@ void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayP
     const Color clear = camera ? camera->clearColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     // One clear paints the bars and the box alike; from here on everything lands in the box.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool bars = viewBox.Size() != viewBox.Window();
+    glClear(!camera || camera->clearColorBuffer || bars
+                ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                : GL_DEPTH_BUFFER_BIT);
     const glm::ivec4 inBox = viewBox.GlRect();
     glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
 
