@@ -86,6 +86,18 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
 
 void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
                      const Color (&colors)[4], GLuint tex) {
+    // A quad wholly beyond one side of the view (a page scrolled off the screen) draws nothing,
+    // and leaving it out also saves the texture change it would have flushed for.
+    int beyond[4] = {};
+    for (const glm::vec3& c : corners) {
+        const glm::vec4 p = viewProjection * glm::vec4(c, 1.0f);
+        beyond[0] += p.x < -p.w;
+        beyond[1] += p.x > p.w;
+        beyond[2] += p.y < -p.w;
+        beyond[3] += p.y > p.w;
+    }
+    for (int n : beyond)
+        if (n == 4) return;
     if (tex != texture || vertices.size() >= size_t(kMaxQuads) * 4) {
         Flush();
         texture = tex;
