@@ -188,9 +188,8 @@ void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayP
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     // One clear paints the bars and the box alike; from here on everything lands in the box.
     const bool bars = viewBox.Size() != viewBox.Window();
-    glClear(!camera || camera->clearColorBuffer || bars
-                ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                : GL_DEPTH_BUFFER_BIT);
+    glClear(!camera || camera->clearColorBuffer || bars ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                                        : GL_DEPTH_BUFFER_BIT);
     const glm::ivec4 inBox = viewBox.GlRect();
     glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
 
