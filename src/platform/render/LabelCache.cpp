@@ -29,7 +29,11 @@ LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, const
     e.key = key;
     e.text.assign(text);
     e.rect = rect;
-    const glm::ivec2 size(rect.z, rect.w);
+    return e;
+}
+
+void LabelCache::BindForDrawing(Entry& e) {
+    const glm::ivec2 size(e.rect.z, e.rect.w);
     if (!e.texture) {
         glGenTextures(1, &e.texture);
         glGenFramebuffers(1, &e.framebuffer);
@@ -47,7 +51,6 @@ LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, const
     }
     glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
-    return e;
 }
 
 void LabelCache::Trim(int64_t frame) {

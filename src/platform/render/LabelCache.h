@@ -41,9 +41,12 @@ class LabelCache {
     ~LabelCache();
 
     // The entry for `key` and `text` covering `rect`; `redraw` is set when its pixels have to be
-    // drawn (anew) into its framebuffer, which is then ready and sized to the rectangle.
+    // drawn (anew): then BindForDrawing.
     Entry& Find(const Key& key, std::string_view text, const glm::ivec4& rect, int64_t frame,
                 bool& redraw);
+    // Sizes the entry's texture to its rectangle and binds its framebuffer; whatever was waiting
+    // to be drawn into the frame must be drawn before.
+    void BindForDrawing(Entry& e);
     // Releases the pictures of labels not drawn for a while (gone, or on a page not shown).
     void Trim(int64_t frame);
     size_t Count() const { return entries.size(); }

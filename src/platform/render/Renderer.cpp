@@ -620,6 +620,7 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
         // Into the label's own texture, through the same transform moved to its rectangle, so
         // each texel gets exactly what its pixel would have.
         batch.Flush();
+        labelPictures.BindForDrawing(kept);
         const glm::vec2 lo2(px.x, px.y), size(px.z, px.w);
         const glm::mat4 toRect =
             glm::translate(glm::mat4(1.0f), glm::vec3((box - 2.0f * lo2) / size - 1.0f, 0.0f)) *

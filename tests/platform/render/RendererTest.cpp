@@ -253,6 +253,72 @@ TEST_F(RenderTest, OutlinedLabelRingsItsGlyphsWithTheOutlineColourScaledByItsAlp
     EXPECT_EQ(count(blue), 0) << "a hidden label hides its ring too";
 }
 
+// A ringed label is drawn once and its picture reused: after any change the picture must be the
+// one a label made in that state from the start gets.
+struct LabelChange {
+    const char* what;
+    void (*change)(Text&, RectTransform&);
+};
+void PrintTo(const LabelChange& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class KeptLabelTest : public RenderTest, public ::testing::WithParamInterface<LabelChange> {};
+
+TEST_P(KeptLabelTest, APictureFollowsTheChangeOfItsLabel) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = AddCanvas(scene, 0);
+    AddElement(scene, canvas, "Paper", {0, 0}, {1, 1}, {0, 0})
+        .Object()
+        .AddComponent<Image>()
+        .color = {0.5f, 0.5f, 0.5f, 1};
+    auto make = [&](const char* name) -> std::pair<Text&, RectTransform&> {
+        RectTransform& r = AddElement(scene, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+        Text& t = r.Object().AddComponent<Text>();
+        t.text = "IO";
+        t.fontSize = 200;
+        t.outline = {0, 0, 1, 1};
+        t.outlineWidth = 18;
+        return {t, r};
+    };
+    auto [text, rect] = make("Changed");
+    RenderFrame();
+    const std::vector<uint8_t> before = pixels;
+    RenderFrame();
+    EXPECT_EQ(pixels, before) << "an unchanged label keeps its picture";
+
+    GetParam().change(text, rect);
+    RenderFrame();
+    const std::vector<uint8_t> changed = pixels;
+    EXPECT_NE(changed, before) << GetParam().what << " shows";
+
+    rect.Object().SetActive(false);
+    auto [fresh, freshRect] = make("Fresh");
+    GetParam().change(fresh, freshRect);
+    RenderFrame();
+    EXPECT_EQ(changed, pixels) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptLabelTest,
+    ::testing::Values(
+        LabelChange{"text", [](Text& label, RectTransform&) { label.text = "OI"; }},
+        LabelChange{"colour",
+                    [](Text& label, RectTransform&) {
+                        label.color = {1, 0, 0, 1};
+                    }},
+        LabelChange{"fade", [](Text& label, RectTransform&) { label.color.a = 0.5f; }},
+        LabelChange{"ring colour",
+                    [](Text& label, RectTransform&) {
+                        label.outline = {0, 1, 0, 1};
+                    }},
+        LabelChange{"ring width", [](Text& label, RectTransform&) { label.outlineWidth = 30; }},
+        LabelChange{"place",
+                    [](Text&, RectTransform& place) {
+                        place.SetAnchoredPosition({130.0f, -250.0f});
+                    }},
+        LabelChange{"size", [](Text& label, RectTransform&) { label.fontSize = 150; }}));
+
 TEST_F(RenderTest, SpriteAndOverlayDraw) {
     AddCamera(2.0f, {0, 0, 0, 1});
     SceneObject& o = scene.CreateObject("Sprite");
