@@ -1,6 +1,6 @@
 // The baked font files the asset generator writes and the game reads: for each size,
-// <name>-<size>.png (one byte of glyph coverage a pixel, square) and <name>-<size>.glyphs, this
-// layout, little-endian:
+// <name>-<size>.png (a grey PNG of glyph coverage, square, its side only as large as the glyphs
+// need) and <name>-<size>.glyphs, this layout, little-endian:
 //   header  "TOGL", version, pixel height, atlas side, first code point, glyph count (u32 each),
 //           ascent (f32)
 //   glyphs  atlas rectangle x0 y0 x1 y1 (u16 each, pixels), quad offsets x0 y0 x1 y1 and advance

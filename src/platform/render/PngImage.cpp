@@ -52,6 +52,22 @@ std::string Mebibytes(size_t bytes) {
            " MiB";
 }
 
+// The name of a PNG header's colour type byte.
+std::string ColourType(uint8_t type) {
+    switch (type) {
+        case 2:
+            return "RGB";
+        case 3:
+            return "a palette";
+        case 4:
+            return "grey and alpha";
+        case 6:
+            return "RGBA";
+        default:
+            return "colour type " + std::to_string(type);
+    }
+}
+
 bool DecodeChannels(const uint8_t* data, size_t size, int wanted, size_t budget, PngImage& out,
                     std::string* error) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -83,6 +99,11 @@ bool DecodeChannels(const uint8_t* data, size_t size, int wanted, size_t budget,
     if (std::string type; !ChunksFitInFile(data, size, type)) {
         if (error)
             *error = "damaged PNG: chunk " + PrintableText(type) + " runs past the end of the file";
+        return false;
+    }
+    // A one-channel reader is for coverage: colour would lose all but its red to the conversion.
+    if (wanted == 1 && size > 25 && data[25] != 0) {
+        if (error) *error = "PNG holds " + ColourType(data[25]) + ", not one grey channel";
         return false;
     }
     int iw = 0, ih = 0, channels = 0;

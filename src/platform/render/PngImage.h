@@ -24,7 +24,8 @@ struct PngImage {
                      size_t byteBudget = SIZE_MAX);
     static bool Decode(const uint8_t* data, size_t size, PngImage& out, std::string* error,
                        size_t byteBudget = SIZE_MAX);
-    // The same with one byte a pixel in `rgba`: the grey level, or the red of a colour file.
+    // The same for a grey file, one byte a pixel in `rgba`; a file with colour or alpha is
+    // refused with one line.
     static bool DecodeGrey(const uint8_t* data, size_t size, PngImage& out, std::string* error);
     // Writes rows from the top, whole or not at all (see OutputFile); false with a line in
     // `error` when the file cannot be written.

@@ -13,6 +13,7 @@
 #include "data/LogCapture.h"
 #include "platform/render/FontAtlasFormat.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/PngImage.h"
 
 namespace to {
 namespace {
@@ -105,6 +106,13 @@ size_t GlyphAt(uint32_t codepoint) {
 TEST(Font, RefusesDamagedFilesWithOneReason) {
     const Baked good(20), other(160);
     ASSERT_FALSE(good.glyphs.empty()) << "the build bakes the fonts into " << Assets();
+    // An atlas of the right size in colour: read as one channel it would show only its red.
+    const int side = good.glyphs[12] | good.glyphs[13] << 8;
+    const fs::path colourPath = fs::temp_directory_path() / "tallorder_font_colour_atlas.png";
+    const std::vector<uint8_t> white(size_t(side) * size_t(side) * 4, 255);
+    ASSERT_TRUE(PngImage::Write(colourPath.string(), side, side, white.data(), nullptr));
+    const std::vector<uint8_t> colour = Bytes(colourPath);
+    fs::remove(colourPath);
     struct Case {
         const char* name;
         std::function<void(Baked&)> damage;
@@ -141,6 +149,8 @@ TEST(Font, RefusesDamagedFilesWithOneReason) {
         {"atlas of another size", [&](Baked& b) { b.atlas = other.atlas; }, "the glyph file says"},
         {"atlas cut short", [](Baked& b) { b.atlas.resize(b.atlas.size() / 2); }, "atlas: "},
         {"atlas missing", [](Baked& b) { b.atlas.clear(); }, "atlas: not a PNG"},
+        {"atlas in colour", [&](Baked& b) { b.atlas = colour; },
+         "atlas: PNG holds RGBA, not one grey channel"},
     };
     for (const Case& c : cases) {
         Baked bad = good;

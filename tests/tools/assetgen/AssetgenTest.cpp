@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -314,6 +315,46 @@ TEST_F(AssetgenTest, WritesExactlyTheNamedFilesAndTheyDecode) {
         }
         EXPECT_GT(clear, 0) << n;
         EXPECT_GT(solid, 0) << n;
+    }
+}
+
+// The game uploads a whole atlas for each size it shows, so an atlas holds little but glyphs,
+// and no glyph touches another or the edge: filtering would blend in its neighbour's ink.
+TEST_F(AssetgenTest, FontAtlasesPackTheirGlyphsApartAndTightly) {
+    namespace fa = to::font_atlas;
+    struct Box {
+        uint32_t x0, y0, x1, y1;  // x1 and y1 one past the glyph
+        bool operator<(const Box& o) const {
+            return std::tie(x0, y0, x1, y1) < std::tie(o.x0, o.y0, o.x1, o.y1);
+        }
+    };
+    for (int px : fa::kSizes) {
+        const std::string stem = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
+        const std::vector<uint8_t>& g = File(stem + ".glyphs");
+        ASSERT_EQ(g.size(), fa::kHeaderBytes + fa::kCount * fa::kGlyphBytes) << stem;
+        const auto u16 = [&](size_t at) { return uint32_t(g[at]) | uint32_t(g[at + 1]) << 8; };
+        const uint32_t side = u16(12) | u16(14) << 16;
+        // Code points without a glyph of their own share one rectangle.
+        std::set<Box> boxes;
+        for (size_t i = 0; i < fa::kCount; ++i) {
+            const size_t at = fa::kHeaderBytes + i * fa::kGlyphBytes;
+            const Box b{u16(at), u16(at + 2), u16(at + 4), u16(at + 6)};
+            if (b.x1 > b.x0 && b.y1 > b.y0) boxes.insert(b);
+        }
+        ASSERT_GT(boxes.size(), 150u) << stem;
+        double area = 0;
+        for (auto a = boxes.begin(); a != boxes.end(); ++a) {
+            EXPECT_TRUE(a->x0 >= 1 && a->y0 >= 1 && a->x1 < side && a->y1 < side)
+                << stem << " glyph at " << a->x0 << "," << a->y0 << " touches the edge";
+            // A glyph with its one-pixel gap on the right and below.
+            area += double(a->x1 - a->x0 + 1) * double(a->y1 - a->y0 + 1);
+            for (auto b = std::next(a); b != boxes.end(); ++b) {
+                const bool apart = a->x1 < b->x0 || b->x1 < a->x0 || a->y1 < b->y0 || b->y1 < a->y0;
+                EXPECT_TRUE(apart) << stem << " glyphs at " << a->x0 << "," << a->y0 << " and "
+                                   << b->x0 << "," << b->y0 << " touch";
+            }
+        }
+        EXPECT_GT(area, 0.75 * double(side) * double(side)) << stem << " wastes its atlas";
     }
 }
 
