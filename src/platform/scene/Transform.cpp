@@ -8,17 +8,23 @@
 
 namespace to {
 
+// Setting what is already there changes nothing, so it marks nothing: a parent held in place
+// every frame would otherwise walk its whole tree each time.
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition) return;
     localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-    localRotation = glm::normalize(q);
+    const glm::quat unit = glm::normalize(q);
+    if (unit == localRotation) return;
+    localRotation = unit;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale) return;
     localScale = s;
     MarkDirty();
 }
