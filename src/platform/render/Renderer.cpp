@@ -410,8 +410,11 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
             PushScissor(object, scissored);
         }
     }
-    for (const Transform* child : object.GetTransform().Children())
-        DrawUiNode(child->Object(), viewProjection);
+    // A clipping window with nothing of it on the screen shows none of what it holds.
+    const bool hidden = scissored && (scissors.back().z <= 0 || scissors.back().w <= 0);
+    if (!hidden)
+        for (const Transform* child : object.GetTransform().Children())
+            DrawUiNode(child->Object(), viewProjection);
     if (scissored) PopScissor();
 }
 
@@ -430,12 +433,11 @@ void Renderer::PushScissor(const SceneObject& object, bool& pushed) {
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect || pushed) return;
     glm::ivec4 box = ToScissor(rect->ScreenRect());
-    if (!scissors.empty()) {
-        const glm::ivec4 o = scissors.back();
-        const int x0 = std::max(box.x, o.x), y0 = std::max(box.y, o.y);
-        const int x1 = std::min(box.x + box.z, o.x + o.z), y1 = std::min(box.y + box.w, o.y + o.w);
-        box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    }
+    // Clipped to the box as well, so a window scrolled off the screen clips to nothing.
+    const glm::ivec4 o = scissors.empty() ? viewBox.GlRect() : scissors.back();
+    const int x0 = std::max(box.x, o.x), y0 = std::max(box.y, o.y);
+    const int x1 = std::min(box.x + box.z, o.x + o.z), y1 = std::min(box.y + box.w, o.y + o.w);
+    box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     batch.Flush();
     scissors.push_back(box);
     glEnable(GL_SCISSOR_TEST);
