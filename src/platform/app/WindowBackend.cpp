@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
@@ -30,7 +31,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     auto b = std::make_unique<WindowBackend>(Made{});
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    // Controllers (they only rumble) are looked for after the first frame is shown.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
@@ -70,7 +72,8 @@ WindowBackend::~WindowBackend() {
     renderer.reset();
     window.reset();
     // Video stays up until the process ends (see GlWindow).
-    if (ownsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (ownsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 void WindowBackend::SetPaused(bool& flag, bool on) {
@@ -181,6 +184,13 @@ void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*)
     renderer->Render(scene, view, overlay, user);
     renderer->Present();
     window->Swap();
+    // Looking for controllers takes a few milliseconds the first frame need not wait for; those
+    // already plugged in arrive as added devices all the same. Without them the game still runs.
+    if (!controllersStarted) {
+        controllersStarted = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            LogWarning("no controllers: %s", SDL_GetError());
+    }
 }
 
 bool WindowBackend::Screenshot(const std::string& path, std::string* error) {

@@ -59,6 +59,7 @@ class WindowBackend final : public Backend {
     SdlInput sdlInput;
     bool minimised = false, unfocused = false, background = false;
     bool ownsEvents = false;
+    bool controllersStarted = false;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     // False when presenting does not wait for the display (no vsync, the offscreen driver).
     bool displayPaced = true;
