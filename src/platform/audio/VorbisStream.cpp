@@ -1,7 +1,9 @@
 #include "platform/audio/VorbisStream.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "platform/audio/WavData.h"
 
@@ -50,19 +52,75 @@ uint64_t LastGranule(const uint8_t* data, size_t size) {
     return last;
 }
 
+// The comment header's lengths against its own size. The decoder trusts them: a count or a
+// length past the packet's end (a file cut inside it reads as 0xffffffff) makes it allocate
+// nothing and write past it, or fail and then free what it never allocated.
+bool CommentsFit(const uint8_t* data, size_t size) {
+    // The stream's second packet, gathered from its segments over as many pages as it spans.
+    std::vector<uint8_t> packet;
+    size_t at = 0, index = 0;
+    bool whole = false;
+    while (!whole && size - at >= 27 && std::memcmp(data + at, "OggS", 4) == 0) {
+        const size_t segments = data[at + 26];
+        if (size - at - 27 < segments) return false;
+        const uint8_t* lacing = data + at + 27;
+        size_t body = at + 27 + segments;
+        for (size_t i = 0; i < segments && !whole; ++i) {
+            const size_t n = lacing[i];
+            if (size - body < n) return false;
+            if (index == 1) packet.insert(packet.end(), data + body, data + body + n);
+            body += n;
+            if (n < 255) whole = index++ == 1;
+        }
+        for (size_t i = 0; i < segments; ++i) at += lacing[i];
+        at += 27 + segments;
+        if (at > size) return false;
+    }
+    if (!whole) return false;
+    const uint64_t end = packet.size();
+    uint64_t p = 7;  // type and "vorbis"
+    auto length = [&](uint64_t& out) {
+        if (end < 4 || p > end - 4) return false;
+        out = Le32(packet.data() + p);
+        p += 4;
+        return true;
+    };
+    uint64_t n = 0, count = 0;
+    if (!length(n) || n > end - p) return false;
+    p += n;
+    if (!length(count) || count > (end - p) / 4) return false;
+    for (uint64_t i = 0; i < count; ++i) {
+        if (!length(n) || n > end - p) return false;
+        p += n;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool VorbisStream::Probe(const uint8_t* data, size_t size, Info& out, std::string* error) {
     if (size < 4 || std::memcmp(data, "OggS", 4) != 0) return Fail(error, "not an Ogg file");
     if (size > WavData::kMaxFileBytes) return Fail(error, "Ogg file larger than 32 MiB");
     // The push decoder parses the headers from the bytes given and stops before the audio.
+    if (!CommentsFit(data, size))
+        return Fail(error, "damaged Ogg Vorbis stream (its comment header does not fit)");
+    // Its memory is a fixed block, so headers that ask for too much are refused instead of
+    // met; untouched, most of the block is never made resident.
+    auto scratch = std::make_unique_for_overwrite<char[]>(kMaxDecoderBytes);
+    const stb_vorbis_alloc alloc{scratch.get(), int(kMaxDecoderBytes)};
     int used = 0, code = 0;
-    stb_vorbis* v = stb_vorbis_open_pushdata(data, int(size), &used, &code, nullptr);
+    stb_vorbis* v = stb_vorbis_open_pushdata(data, int(size), &used, &code, &alloc);
     if (!v)
         return Fail(error,
                     "damaged Ogg Vorbis stream (decoder error " + std::to_string(code) + ")");
     const stb_vorbis_info header = stb_vorbis_get_info(v);
     stb_vorbis_close(v);
+    // Setup memory stays, temporary memory is taken from the far end: during setup and then
+    // for each frame decoded.
+    const size_t decoderBytes =
+        size_t(header.setup_memory_required) +
+        std::max(size_t(header.setup_temp_memory_required), size_t(header.temp_memory_required)) +
+        4096;
     if (header.channels < 1 || header.channels > 2)
         return Fail(error, "Ogg file has " + std::to_string(header.channels) +
                                " channels; 1 or 2 are supported");
@@ -75,6 +133,7 @@ bool VorbisStream::Probe(const uint8_t* data, size_t size, Info& out, std::strin
     out.sampleRate = int(header.sample_rate);
     out.channels = header.channels;
     out.frames = size_t(frames);
+    out.decoderBytes = std::min(decoderBytes, kMaxDecoderBytes);
     return true;
 }
 
@@ -82,17 +141,20 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const uint8_t* data, size_t siz
                                                  std::string* error) {
     Info info;
     if (!Probe(data, size, info, error)) return nullptr;
+    auto memory = std::make_unique_for_overwrite<char[]>(info.decoderBytes);
+    const stb_vorbis_alloc alloc{memory.get(), int(info.decoderBytes)};
     int code = 0;
-    stb_vorbis* v = stb_vorbis_open_memory(data, int(size), &code, nullptr);
+    stb_vorbis* v = stb_vorbis_open_memory(data, int(size), &code, &alloc);
     if (!v) {
         Fail(error, "damaged Ogg Vorbis stream (decoder error " + std::to_string(code) + ")");
         return nullptr;
     }
-    return std::make_unique<VorbisStream>(Token{}, v, info);
+    return std::make_unique<VorbisStream>(Token{}, std::move(memory), v, info);
 }
 
-VorbisStream::VorbisStream(Token, stb_vorbis* decoderIn, Info infoIn)
-    : decoder(decoderIn), info(infoIn) {}
+VorbisStream::VorbisStream(Token, std::unique_ptr<char[]> memoryIn, stb_vorbis* decoderIn,
+                           Info infoIn)
+    : memory(std::move(memoryIn)), decoder(decoderIn), info(infoIn) {}
 
 VorbisStream::~VorbisStream() {
     stb_vorbis_close(decoder);
