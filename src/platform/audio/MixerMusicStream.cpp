@@ -31,10 +31,12 @@ void MixerMusicStream::Mix(void* self, Uint8* out, int length) {
         if (s.decoder) n = std::min(n, kBlockFrames);
         // Muted music is not decoded at all; its position moves on just the same.
         if (s.volume > 0) {
-            const Uint8* from = s.samples + s.at * s.frameBytes;
+            const Uint8* from = nullptr;
             if (s.decoder) {
                 s.decoder->Render(s.at, s.block.data(), n);
                 from = reinterpret_cast<const Uint8*>(s.block.data());
+            } else {
+                from = s.samples + s.at * s.frameBytes;
             }
             SDL_MixAudioFormat(out, from, s.format, Uint32(n * s.frameBytes), s.volume);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -96,7 +97,17 @@ bool CommentsFit(const uint8_t* data, size_t size) {
     return true;
 }
 
+// Zeroed by calloc: a large block comes from the system as fresh zero pages, so what the decoder
+// leaves untouched is never made resident.
+VorbisStream::Block NewBlock(size_t bytes) {
+    return VorbisStream::Block(static_cast<char*>(std::calloc(bytes, 1)));
+}
+
 }  // namespace
+
+void VorbisStream::Free::operator()(char* block) const {
+    std::free(block);
+}
 
 bool VorbisStream::Probe(const uint8_t* data, size_t size, Info& out, std::string* error) {
     if (size < 4 || std::memcmp(data, "OggS", 4) != 0) return Fail(error, "not an Ogg file");
@@ -106,7 +117,8 @@ bool VorbisStream::Probe(const uint8_t* data, size_t size, Info& out, std::strin
         return Fail(error, "damaged Ogg Vorbis stream (its comment header does not fit)");
     // Its memory is a fixed block, so headers that ask for too much are refused instead of
     // met; untouched, most of the block is never made resident.
-    auto scratch = std::make_unique_for_overwrite<char[]>(kMaxDecoderBytes);
+    const Block scratch = NewBlock(kMaxDecoderBytes);
+    if (!scratch) return Fail(error, "out of memory for the Ogg decoder");
     const stb_vorbis_alloc alloc{scratch.get(), int(kMaxDecoderBytes)};
     int used = 0, code = 0;
     stb_vorbis* v = stb_vorbis_open_pushdata(data, int(size), &used, &code, &alloc);
@@ -141,7 +153,11 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const uint8_t* data, size_t siz
                                                  std::string* error) {
     Info info;
     if (!Probe(data, size, info, error)) return nullptr;
-    auto memory = std::make_unique_for_overwrite<char[]>(info.decoderBytes);
+    Block memory = NewBlock(info.decoderBytes);
+    if (!memory) {
+        Fail(error, "out of memory for the Ogg decoder");
+        return nullptr;
+    }
     const stb_vorbis_alloc alloc{memory.get(), int(info.decoderBytes)};
     int code = 0;
     stb_vorbis* v = stb_vorbis_open_memory(data, int(size), &code, &alloc);
@@ -152,8 +168,7 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const uint8_t* data, size_t siz
     return std::make_unique<VorbisStream>(Token{}, std::move(memory), v, info);
 }
 
-VorbisStream::VorbisStream(Token, std::unique_ptr<char[]> memoryIn, stb_vorbis* decoderIn,
-                           Info infoIn)
+VorbisStream::VorbisStream(Token, Block memoryIn, stb_vorbis* decoderIn, Info infoIn)
     : memory(std::move(memoryIn)), decoder(decoderIn), info(infoIn) {}
 
 VorbisStream::~VorbisStream() {

@@ -14,8 +14,14 @@ namespace to {
 
 class VorbisStream {
     struct Token {};
+    struct Free {
+        void operator()(char* block) const;
+    };
 
   public:
+    // The decoder's memory, set aside whole when it opens.
+    using Block = std::unique_ptr<char, Free>;
+
     // Decoded tracks longer than this are refused (ten minutes of stereo at 48 kHz).
     static constexpr size_t kMaxFrames = size_t(48000) * 600;
     // The most a file's headers may make the decoder set aside: a lying length in them is a
@@ -36,7 +42,7 @@ class VorbisStream {
     static std::unique_ptr<VorbisStream> Open(const uint8_t* data, size_t size, std::string* error);
 
     // Made only by Open; takes over the decoder and the memory it lives in.
-    VorbisStream(Token, std::unique_ptr<char[]> memory, stb_vorbis* decoder, Info info);
+    VorbisStream(Token, Block memory, stb_vorbis* decoder, Info info);
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
     ~VorbisStream();
@@ -50,7 +56,7 @@ class VorbisStream {
     size_t Read(int16_t* out, size_t frames);
 
   private:
-    std::unique_ptr<char[]> memory;
+    Block memory;
     stb_vorbis* decoder;
     Info info;
 };
