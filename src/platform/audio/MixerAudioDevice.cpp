@@ -117,6 +117,10 @@ std::shared_ptr<SoundClip> MixerAudioDevice::Load(std::string_view path) {
 Mix_Chunk* MixerAudioDevice::ChunkFor(const SoundClip& clip) {
     if (auto it = chunks.find(clip.Path()); it != chunks.end()) return it->second.chunk;
     Converted& made = chunks[clip.Path()];
+    if (clip.Compressed()) {
+        LogError("sound \"%s\": a compressed sound plays only as music", clip.Path().c_str());
+        return nullptr;
+    }
     std::string error;
     if (!ToOutputFormat(clip.Data(), made.samples, &error)) {
         LogError("sound \"%s\": cannot be converted: %s", clip.Path().c_str(), error.c_str());

@@ -35,7 +35,8 @@ class SoundClip {
     // The Ogg file of a compressed clip; null for plain samples.
     const std::shared_ptr<const std::vector<uint8_t>>& Compressed() const { return ogg; }
     // Frees the samples (the format and length stay): for an output that has made its own copy.
-    void DropSamples() { data.wav = {}; }
+    // (Assigning `{}` would keep the vector's capacity, and with it the memory.)
+    void DropSamples() { std::vector<uint8_t>().swap(data.wav); }
 
     // A playback position for this clip: wrapped into the clip when it loops, held at its end
     // when it does not; negative and non-finite positions count as 0.

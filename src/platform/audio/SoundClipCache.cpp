@@ -33,8 +33,8 @@ std::shared_ptr<SoundClip> LoadWav(std::string_view path, const std::string& fil
     return std::make_shared<SoundClip>(std::string(path), std::move(data));
 }
 
-// Music keeps its compressed bytes and is only checked here: decoding a whole track at load
-// cost a third of the start-up and tens of megabytes, for a device that may never play it.
+// Music keeps its compressed bytes and is only checked here: a whole decoded track is megabytes
+// and much of the start-up's work, for a device that may never play it.
 std::shared_ptr<SoundClip> LoadOgg(std::string_view path, const std::string& file,
                                    std::string* error) {
     auto bytes = std::make_shared<std::vector<uint8_t>>();
