@@ -106,7 +106,8 @@ void MixerAudioDevice::RemovePlayer(PlayerId player) {
 
 std::shared_ptr<SoundClip> MixerAudioDevice::Load(std::string_view path) {
     std::shared_ptr<SoundClip> clip = clips.Load(path);
-    if (!clip->IsSilent() && chunks.find(clip->Path()) == chunks.end()) {
+    // A compressed track stays compressed: the stream decodes it as it plays.
+    if (!clip->IsSilent() && !clip->Compressed() && chunks.find(clip->Path()) == chunks.end()) {
         ChunkFor(*clip);
         clip->DropSamples();
     }
@@ -116,6 +117,10 @@ std::shared_ptr<SoundClip> MixerAudioDevice::Load(std::string_view path) {
 Mix_Chunk* MixerAudioDevice::ChunkFor(const SoundClip& clip) {
     if (auto it = chunks.find(clip.Path()); it != chunks.end()) return it->second.chunk;
     Converted& made = chunks[clip.Path()];
+    if (clip.Compressed()) {
+        LogError("sound \"%s\": a compressed sound plays only as music", clip.Path().c_str());
+        return nullptr;
+    }
     std::string error;
     if (!ToOutputFormat(clip.Data(), made.samples, &error)) {
         LogError("sound \"%s\": cannot be converted: %s", clip.Path().c_str(), error.c_str());
@@ -182,9 +187,15 @@ void MixerAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float v
     musicOwner = player;
     musicVolume = volume;
     if (clip.IsSilent()) return;
-    if (Mix_Chunk* chunk = ChunkFor(clip)) {
-        stream->Start(*chunk, loop, clip.ClampPosition(startSeconds, loop),
-                      muted ? 0 : MixerVolume(volume * kMusicGain));
+    musicPath = clip.Path();
+    const int mixVolume = muted ? 0 : MixerVolume(volume * kMusicGain);
+    if (clip.Compressed()) {
+        std::string error;
+        if (!stream->Start(clip.Compressed(), loop, clip.ClampPosition(startSeconds, loop),
+                           mixVolume, &error))
+            LogError("music \"%s\": %s; it plays as silence", clip.Path().c_str(), error.c_str());
+    } else if (Mix_Chunk* chunk = ChunkFor(clip)) {
+        stream->Start(*chunk, loop, clip.ClampPosition(startSeconds, loop), mixVolume);
     }
 }
 
@@ -228,6 +239,12 @@ double MixerAudioDevice::MusicPosition() const {
 
 void MixerAudioDevice::SetMusicPosition(double seconds) {
     if (musicOwner) stream->SetPosition(seconds);
+}
+
+void MixerAudioDevice::Update(float) {
+    if (stream->TakeDamaged())
+        LogError("music \"%s\": damaged Ogg Vorbis stream; the rest of it plays as silence",
+                 musicPath.c_str());
 }
 
 void MixerAudioDevice::SetMuted(bool on) {

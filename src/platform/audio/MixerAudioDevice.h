@@ -36,8 +36,9 @@ class MixerAudioDevice final : public AudioDevice {
     ~MixerAudioDevice() override;
 
     void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
-    // Converts the clip for the output as it loads, so that no sound is decoded in a frame,
-    // and then lets go of the clip's own samples: only the converted copy is kept.
+    // Converts an effect for the output as it loads, so that no sound is decoded in a frame,
+    // and then lets go of the clip's own samples: only the converted copy is kept. Compressed
+    // music is kept as it is and decoded on the audio thread while it plays.
     std::shared_ptr<SoundClip> Load(std::string_view path) override;
 
     PlayerId AddPlayer(std::string name) override;
@@ -63,7 +64,8 @@ class MixerAudioDevice final : public AudioDevice {
     void SetMuted(bool muted) override;
     bool Muted() const override { return muted; }
     void SetPaused(bool paused) override;
-    void Update(float) override {}
+    // Says once when the playing track turned out damaged.
+    void Update(float dt) override;
 
   private:
     struct Channel {
@@ -76,8 +78,8 @@ class MixerAudioDevice final : public AudioDevice {
 
     SoundClipCache clips;
     // Samples in the output's format, made once per resource path (the cache hands out one clip
-    // per path), with the chunk SDL_mixer plays them through; music tracks are converted the same
-    // way and read by the stream.
+    // per path), with the chunk SDL_mixer plays them through; music tracks in plain samples are
+    // converted the same way and read by the stream.
     struct Converted {
         std::vector<uint8_t> samples;
         Mix_Chunk* chunk = nullptr;  // over `samples`; null when the clip cannot be converted
@@ -89,6 +91,7 @@ class MixerAudioDevice final : public AudioDevice {
     PlayerId nextPlayer = 1;
     VoiceId nextVoice = 1;
     PlayerId musicOwner = 0;
+    std::string musicPath;  // the stream's latest track, for its error line
     bool musicPaused = false;
     float musicVolume = 1.0f;
     bool muted = false;

@@ -6,9 +6,10 @@
 namespace to {
 
 MixerMusicStream::MixerMusicStream() {
-    int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    frameBytes = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(std::max(channels, 1));
+    channels = std::max(channels, 1);
+    frameBytes = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(channels);
+    block.resize(kBlockFrames * size_t(channels));
     Mix_HookMusic(&MixerMusicStream::Mix, this);
 }
 
@@ -21,52 +22,104 @@ void MixerMusicStream::Mix(void* self, Uint8* out, int length) {
     // SDL_mixer has filled `out` with silence; the effects are mixed over it after this.
     MixerMusicStream& s = *static_cast<MixerMusicStream*>(self);
     std::lock_guard<std::mutex> guard(s.lock);
-    if (!s.samples || s.bytes == 0 || s.held || s.ended || length <= 0) return;
-    size_t want = size_t(length);
+    if ((!s.samples && !s.decoder) || s.frames == 0 || s.held || s.ended || length <= 0 ||
+        s.frameBytes == 0)
+        return;
+    size_t want = size_t(length) / s.frameBytes;
     while (want > 0) {
-        const size_t n = std::min(want, s.bytes - s.at);
-        if (s.volume > 0) SDL_MixAudioFormat(out, s.samples + s.at, s.format, Uint32(n), s.volume);
-        out += n;
+        size_t n = std::min(want, s.frames - s.at);
+        if (s.decoder) n = std::min(n, kBlockFrames);
+        // Muted music is not decoded at all; its position moves on just the same.
+        if (s.volume > 0) {
+            const Uint8* from = nullptr;
+            if (s.decoder) {
+                s.decoder->Render(s.at, s.block.data(), n);
+                from = reinterpret_cast<const Uint8*>(s.block.data());
+            } else {
+                from = s.samples + s.at * s.frameBytes;
+            }
+            SDL_MixAudioFormat(out, from, s.format, Uint32(n * s.frameBytes), s.volume);
+        }
+        out += n * s.frameBytes;
         want -= n;
         s.at += n;
-        if (s.at >= s.bytes) {
+        if (s.at >= s.frames) {
             // The wrap falls between two samples, so a track made to loop loops without a seam.
             if (!s.loop) {
                 s.ended = true;
-                return;
+                break;
             }
             s.at = 0;
         }
     }
+    if (s.decoder && s.decoder->Damaged() && !s.damageNoted) {
+        s.damageNoted = true;
+        s.damaged = true;
+    }
 }
 
 size_t MixerMusicStream::OffsetOf(double seconds) const {
-    if (!std::isfinite(seconds) || seconds < 0.0 || frameBytes == 0) return 0;
-    const double frames = std::floor(seconds * frequency);
-    const size_t total = bytes / frameBytes;
-    if (frames >= double(total)) {
+    if (!std::isfinite(seconds) || seconds < 0.0) return 0;
+    const double frame = std::floor(seconds * frequency);
+    if (frame >= double(frames)) {
         // Past the end: a loop wraps round, a single play is over.
-        return loop && total ? (size_t(std::fmod(frames, double(total))) * frameBytes) : bytes;
+        return loop && frames ? size_t(std::fmod(frame, double(frames))) : frames;
     }
-    return size_t(frames) * frameBytes;
+    return size_t(frame);
+}
+
+std::unique_ptr<MusicDecoder> MixerMusicStream::Clear() {
+    samples = nullptr;
+    frames = 0;
+    at = 0;
+    ended = false;
+    damageNoted = false;
+    damaged = false;
+    return std::move(decoder);
 }
 
 void MixerMusicStream::Start(const Mix_Chunk& chunk, bool loops, double seconds, int vol) {
+    std::unique_ptr<MusicDecoder> old;
     std::lock_guard<std::mutex> guard(lock);
+    old = Clear();
     samples = chunk.abuf;
-    bytes = frameBytes ? chunk.alen / frameBytes * frameBytes : 0;
+    frames = frameBytes ? chunk.alen / frameBytes : 0;
     loop = loops;
     volume = vol;
     at = OffsetOf(seconds);
-    ended = at >= bytes;
+    ended = at >= frames;
+}
+
+bool MixerMusicStream::Start(std::shared_ptr<const std::vector<uint8_t>> ogg, bool loops,
+                             double seconds, int vol, std::string* error) {
+    // Opened here on the caller's thread, outside the lock: the audio thread only decodes.
+    std::unique_ptr<MusicDecoder> made;
+    if (format == AUDIO_S16SYS) {
+        made = MusicDecoder::Open(std::move(ogg), frequency, channels, error);
+    } else if (error) {
+        *error = "the audio output does not take 16-bit samples";
+    }
+    const bool opened = made != nullptr;
+    std::unique_ptr<MusicDecoder> old;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        old = Clear();
+        if (made) {
+            decoder = std::move(made);
+            frames = decoder->Frames();
+            loop = loops;
+            volume = vol;
+            at = OffsetOf(seconds);
+            ended = at >= frames;
+        }
+    }
+    return opened;
 }
 
 void MixerMusicStream::Stop() {
+    std::unique_ptr<MusicDecoder> old;
     std::lock_guard<std::mutex> guard(lock);
-    samples = nullptr;
-    bytes = 0;
-    at = 0;
-    ended = false;
+    old = Clear();
 }
 
 void MixerMusicStream::SetHeld(bool on) {
@@ -81,20 +134,20 @@ void MixerMusicStream::SetVolume(int vol) {
 
 double MixerMusicStream::Position() const {
     std::lock_guard<std::mutex> guard(lock);
-    if (!samples || frameBytes == 0 || frequency <= 0) return 0.0;
-    return double(at / frameBytes) / frequency;
+    if ((!samples && !decoder) || frequency <= 0) return 0.0;
+    return double(at) / frequency;
 }
 
 void MixerMusicStream::SetPosition(double seconds) {
     std::lock_guard<std::mutex> guard(lock);
-    if (!samples) return;
+    if (!samples && !decoder) return;
     at = OffsetOf(seconds);
-    ended = at >= bytes;
+    ended = at >= frames;
 }
 
 bool MixerMusicStream::Active() const {
     std::lock_guard<std::mutex> guard(lock);
-    return samples && !ended;
+    return (samples || decoder) && !ended;
 }
 
 }  // namespace to

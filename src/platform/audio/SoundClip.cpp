@@ -9,6 +9,10 @@ SoundClip::SoundClip(std::string pathIn) : path(std::move(pathIn)) {}
 SoundClip::SoundClip(std::string pathIn, WavData dataIn)
     : path(std::move(pathIn)), data(std::move(dataIn)) {}
 
+SoundClip::SoundClip(std::string pathIn, WavData format,
+                     std::shared_ptr<const std::vector<uint8_t>> oggIn)
+    : path(std::move(pathIn)), data(std::move(format)), ogg(std::move(oggIn)) {}
+
 std::string_view SoundClip::Name() const {
     std::string_view p = path;
     size_t slash = p.find_last_of('/');

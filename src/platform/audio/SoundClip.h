@@ -3,8 +3,11 @@
 // clip whose file was missing or damaged is silent and plays as nothing.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/WavData.h"
 
@@ -15,6 +18,9 @@ class SoundClip {
     // A silent clip: what a failed load gives, so callers never hold a null clip.
     explicit SoundClip(std::string path);
     SoundClip(std::string path, WavData data);
+    // Compressed music: `format` has the track's format and length but no samples, and the
+    // Ogg file's bytes are decoded only while the track plays.
+    SoundClip(std::string path, WavData format, std::shared_ptr<const std::vector<uint8_t>> ogg);
     SoundClip(const SoundClip&) = delete;
     SoundClip& operator=(const SoundClip&) = delete;
 
@@ -26,8 +32,11 @@ class SoundClip {
     // Length in seconds; 0 for a silent clip.
     double Length() const { return data.Seconds(); }
     const WavData& Data() const { return data; }
+    // The Ogg file of a compressed clip; null for plain samples.
+    const std::shared_ptr<const std::vector<uint8_t>>& Compressed() const { return ogg; }
     // Frees the samples (the format and length stay): for an output that has made its own copy.
-    void DropSamples() { data.wav = {}; }
+    // (Assigning `{}` would keep the vector's capacity, and with it the memory.)
+    void DropSamples() { std::vector<uint8_t>().swap(data.wav); }
 
     // A playback position for this clip: wrapped into the clip when it loops, held at its end
     // when it does not; negative and non-finite positions count as 0.
@@ -36,6 +45,7 @@ class SoundClip {
   private:
     std::string path;
     WavData data;
+    std::shared_ptr<const std::vector<uint8_t>> ogg;
 };
 
 }  // namespace to

@@ -26,6 +26,33 @@ bool HasExtension(std::string_view path, std::string_view extension) {
            path.substr(path.size() - extension.size()) == extension;
 }
 
+std::shared_ptr<SoundClip> LoadWav(std::string_view path, const std::string& file,
+                                   std::string* error) {
+    WavData data;
+    if (!WavData::Load(file, data, error)) return nullptr;
+    return std::make_shared<SoundClip>(std::string(path), std::move(data));
+}
+
+// Music keeps its compressed bytes and is only checked here: a whole decoded track is megabytes
+// and much of the start-up's work, for a device that may never play it.
+std::shared_ptr<SoundClip> LoadOgg(std::string_view path, const std::string& file,
+                                   std::string* error) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!VorbisDecoder::ReadFile(file, *bytes, error)) return nullptr;
+    VorbisStream::Info info;
+    std::string why;
+    if (!VorbisStream::Probe(bytes->data(), bytes->size(), info, &why)) {
+        if (error) *error = file + ": " + why;
+        return nullptr;
+    }
+    WavData format;
+    format.sampleRate = info.sampleRate;
+    format.channels = info.channels;
+    format.bitsPerSample = 16;
+    format.frames = info.frames;
+    return std::make_shared<SoundClip>(std::string(path), std::move(format), std::move(bytes));
+}
+
 }  // namespace
 
 std::string SoundClipCache::Resolve(std::string_view path) const {
@@ -43,17 +70,16 @@ std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
     if (auto it = clips.find(path); it != clips.end()) return it->second;
     std::shared_ptr<SoundClip> clip;
     const std::string file = Resolve(path);
-    WavData data;
     std::string error;
     if (file.empty()) {
         LogError("sound \"%.*s\": not a resource path inside the asset folder", int(path.size()),
                  path.data());
-    } else if (!(HasExtension(file, ".ogg") ? VorbisDecoder::Load(file, data, &error)
-                                            : WavData::Load(file, data, &error))) {
-        LogError("sound \"%.*s\": %s; it plays as silence", int(path.size()), path.data(),
-                 error.c_str());
     } else {
-        clip = std::make_shared<SoundClip>(std::string(path), std::move(data));
+        clip =
+            HasExtension(file, ".ogg") ? LoadOgg(path, file, &error) : LoadWav(path, file, &error);
+        if (!clip)
+            LogError("sound \"%.*s\": %s; it plays as silence", int(path.size()), path.data(),
+                     error.c_str());
     }
     if (!clip) clip = std::make_shared<SoundClip>(std::string(path));
     clips.emplace(std::string(path), clip);

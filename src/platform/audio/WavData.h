@@ -24,7 +24,10 @@ struct WavData {
     std::vector<uint8_t> wav;
 
     double Seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0.0; }
-    const uint8_t* Samples() const { return wav.data() + kHeaderBytes; }
+    // Null once a clip has dropped its samples, and for compressed music, which never had any.
+    const uint8_t* Samples() const {
+        return wav.size() > kHeaderBytes ? wav.data() + kHeaderBytes : nullptr;
+    }
     // None once a clip has dropped its samples.
     size_t SampleBytes() const { return wav.size() > kHeaderBytes ? wav.size() - kHeaderBytes : 0; }
 

@@ -5,11 +5,17 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/PcmUpsample.h"
+#include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavData.h"
 #include "platform/core/Log.h"
 
@@ -21,6 +27,47 @@ inline std::vector<uint8_t> ToneWav(double seconds, double hertz = 440.0, int ra
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = uint8_t(128 + 60 * std::sin(2 * M_PI * hertz * double(i) / rate));
     return WavData::Encode(rate, 1, 8, samples.data(), samples.size());
+}
+
+// The generated menu music's Ogg file from the build's assets; null when there are none.
+inline std::shared_ptr<const std::vector<uint8_t>> MenuMusicOgg() {
+    const char* root = std::getenv("TALLORDER_ASSETS");
+    if (!root || !*root) return nullptr;
+    std::ifstream in(std::string(root) + "/Sounds/music_menu.ogg", std::ios::binary);
+    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+    return bytes->empty() ? nullptr : bytes;
+}
+
+// A whole Ogg track in an output's format, the way plain-sample music is converted: what
+// streamed music has to match. Empty when it does not decode.
+inline std::vector<int16_t> WholeConverted(const std::vector<uint8_t>& ogg, int rate,
+                                           int channels) {
+    WavData whole;
+    std::vector<uint8_t> bytes;
+    if (!VorbisDecoder::Decode(ogg.data(), ogg.size(), whole, nullptr) ||
+        !PcmUpsample::To(whole, rate, channels, bytes))
+        return {};
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// The file's pages up to about half of it, then its last page: the headers and the last
+// page's position still say the whole length, the audio in between is gone.
+inline std::vector<uint8_t> OggLyingAboutItsLength(const std::vector<uint8_t>& ogg) {
+    std::vector<size_t> pages;
+    for (size_t at = 0; at + 27 <= ogg.size();) {
+        pages.push_back(at);
+        size_t bytes = 27 + ogg[at + 26];
+        for (size_t i = 0; i < ogg[at + 26]; ++i) bytes += ogg[at + 27 + i];
+        at += bytes;
+    }
+    size_t cut = 0;
+    while (pages[cut] < ogg.size() / 2) ++cut;
+    std::vector<uint8_t> out(ogg.begin(), ogg.begin() + std::ptrdiff_t(pages[cut]));
+    out.insert(out.end(), ogg.begin() + std::ptrdiff_t(pages.back()), ogg.end());
+    return out;
 }
 
 class TempAssets {

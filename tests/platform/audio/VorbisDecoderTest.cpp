@@ -54,6 +54,13 @@ TEST(VorbisDecoder, DamagedFilesAreRefusedWithOneLine) {
         std::vector<uint8_t> scrambled = music;
         for (size_t i = 30; i < 4000 && i < scrambled.size(); ++i) scrambled[i] ^= 0x5a;
         cases.push_back({"scrambled headers", scrambled});
+        // The comment header's vendor length runs far past its end (the first page holds the
+        // identification header alone).
+        std::vector<uint8_t> lying = music;
+        const size_t second = 27 + music[26] + music[27];
+        const size_t vendor = second + 27 + music[second + 26] + 7;
+        for (size_t i = 0; i < 4; ++i) lying[vendor + i] = 0xff;
+        cases.push_back({"a comment header that lies about its length", lying});
     }
     for (const Case& c : cases) {
         WavData data;
