@@ -19,6 +19,8 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SoundClip.h"
+#include "platform/audio/VorbisDecoder.h"
+#include "platform/audio/WavData.h"
 #include "support/TestWorld.h"
 
 namespace to {
@@ -43,11 +45,15 @@ struct PeakProbe {
     }
 };
 
-// Seconds into a 16-bit clip at which its loudest sample lies.
-double LoudestMoment(const SoundClip& clip) {
-    const WavData& d = clip.Data();
+// Seconds into a 16-bit track at which its loudest sample lies. The device keeps music
+// compressed, so the track is decoded whole here, as nothing in the game does.
+double LoudestMoment(const std::string& path) {
+    WavData d;
+    std::string error;
+    EXPECT_TRUE(VorbisDecoder::Load(path, d, &error)) << error;
     const auto* s = reinterpret_cast<const int16_t*>(d.Samples());
     const size_t count = d.SampleBytes() / 2;
+    if (!s || count == 0 || d.channels <= 0) return 0.0;
     size_t at = 0;
     for (size_t i = 1; i < count; ++i)
         if (std::abs(int(s[i])) > std::abs(int(s[at]))) at = i;
@@ -87,11 +93,15 @@ TEST(BusiestMixTest, MusicLandingComboCoinAndFanfareTogetherStayBelowFullScale) 
         ASSERT_FALSE((*clip)->IsSilent()) << (*clip)->Path();
     const AudioDevice::PlayerId player = device->AddPlayer("mix");
 
+    const double loudest =
+        LoudestMoment(std::string(root ? root : "assets") + "/Sounds/music_game.ogg");
+    EXPECT_GT(loudest, 0.01) << "the track's loudest moment is somewhere in it";
+
     PeakProbe probe;
     Mix_SetPostMix(&PeakProbe::Listen, &probe);
     // Everything starts in the same output buffer, the effects' attacks on the music's peak.
     SDL_LockAudio();
-    device->PlayMusic(player, *music, musicVolume, true, LoudestMoment(*music) - 0.01, 0);
+    device->PlayMusic(player, *music, musicVolume, true, loudest - 0.01, 0);
     device->PlaySound(player, *combo, stackVolume, false, 0);
     device->PlaySound(player, *land, heroVolume, false, 0);
     device->PlaySound(player, *coin, 1.0f, false, 0);
