@@ -58,7 +58,9 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Init() {
-    white = Upload(Filled(1, 1, [](int, int, int, int) { return 0xffffffffu; }), true);
+    // Two by two, so that it has a smaller level as the loaded textures do: the GL driver then
+    // draws a white mesh with the same compiled shader as a textured one.
+    white = Upload(Filled(2, 2, [](int, int, int, int) { return 0xffffffffu; }), true);
     fallback = Upload(Filled(8, 8,
                              [](int x, int y, int, int) {
                                  return ((x / 4 + y / 4) % 2) ? 0xff00ffffu : 0x200020ffu;
