@@ -42,8 +42,10 @@ int App::Run(int argc, const char* const* argv) {
 
 int App::RunWith(const AppOptions& options) {
     AppRun run(game, info, options);
-    for (int (AppRun::*step)() : {&AppRun::ReadScene, &AppRun::OpenStore, &AppRun::CheckOutputs,
-                                  &AppRun::StartDevices, &AppRun::LoadScene})
+    // The window comes up while the scene file is read; nothing of the player's is touched until
+    // the file is known to be good.
+    for (int (AppRun::*step)() : {&AppRun::ReadScene, &AppRun::StartDevices, &AppRun::AwaitScene,
+                                  &AppRun::OpenStore, &AppRun::CheckOutputs, &AppRun::LoadScene})
         if (const int code = (run.*step)()) return code;
     run.Loop();
     return run.Shutdown();

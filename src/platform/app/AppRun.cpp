@@ -43,15 +43,32 @@ int AppRun::Fail(int code, const std::string& line) const {
     return code;
 }
 
+AppRun::~AppRun() {
+    if (reader.joinable()) reader.join();
+}
+
 int AppRun::ReadScene() {
     game.RegisterComponents(registry);
     game.RegisterMeshes(meshes);
-    const std::string path =
-        options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
-    asset = SceneLoader(registry).LoadFile(path, &error);
-    if (!asset) return Fail(2, error);
-    if (!game.CheckScene(*asset, &error)) return Fail(2, path + ": " + error);
+    std::string path = options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
+    // Only what this thread owns is touched there: the registry is complete and not changed
+    // while it runs.
+    reader = std::thread([this, path = std::move(path)] {
+        asset = SceneLoader(registry).LoadFile(path, &readError);
+        if (!asset) {
+            readCode = 2;
+        } else if (!game.CheckScene(*asset, &readError)) {
+            readError = path + ": " + readError;
+            asset.reset();
+            readCode = 2;
+        }
+    });
     return 0;
+}
+
+int AppRun::AwaitScene() {
+    if (reader.joinable()) reader.join();
+    return readCode ? Fail(readCode, readError) : 0;
 }
 
 // Empty, with one line in `error`, when there is no per-user folder: settings put in the
@@ -105,7 +122,11 @@ int AppRun::StartDevices() {
         backend =
             WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
                                   !options.screenshot.empty(), assets, info.title, &error);
-        if (!backend) return Fail(1, error);
+        // A bad scene file is the first thing a run says, as it was read first.
+        if (!backend) {
+            if (const int code = AwaitScene()) return code;
+            return Fail(1, error);
+        }
     }
 
     if (!options.headless) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/android/AndroidBridge.h"
@@ -34,8 +35,12 @@ class AppRun {
     AppRun(AppDelegate& delegate, const GameInfo& about, const AppOptions& given);
     AppRun(const AppRun&) = delete;
     AppRun& operator=(const AppRun&) = delete;
+    ~AppRun();
 
+    // Starts reading and checking the scene file on a thread of its own, so that the window and
+    // the GL driver come up meanwhile; AwaitScene waits for it and reports a bad file.
     int ReadScene();
+    int AwaitScene();
     int OpenStore();
     int CheckOutputs();
     int StartDevices();
@@ -61,6 +66,10 @@ class AppRun {
     ComponentRegistry registry;
     MeshLibrary meshes;
     std::shared_ptr<SceneAsset> asset;
+    // The reading thread's own: it writes them, the rest reads them after AwaitScene.
+    std::thread reader;
+    int readCode = 0;
+    std::string readError;
     std::unique_ptr<SqliteKeyValueStore> store;
     SystemClock clock;
     uint64_t seed = 0;
