@@ -33,26 +33,41 @@ FieldReader::FieldReader(const SceneAsset& assetIn, Scene& sceneIn, SceneObject&
 bool FieldReader::Fail(std::string message) {
     if (error.empty()) {
         error = std::move(message);
-        errorPath = "/" + current;
+        errorPath.clear();
+        errorPath += '/';
+        errorPath += current;
     }
     return false;
 }
 
 bool FieldReader::CheckAllUsed() {
     if (Failed()) return false;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (std::find(used.begin(), used.end(), it.key()) == used.end()) {
+    size_t index = 0;
+    for (auto it = values.begin(); it != values.end(); ++it, ++index)
+        if (!WasUsed(index)) {
             current = it.key();
             return Fail("unknown field");
         }
     return true;
 }
 
+void FieldReader::MarkUsed(size_t index) {
+    if (index < kMaskBits)
+        usedMask |= uint64_t{1} << index;
+    else
+        usedBeyond.push_back(index);
+}
+
+bool FieldReader::WasUsed(size_t index) const {
+    if (index < kMaskBits) return (usedMask >> index) & 1u;
+    return std::find(usedBeyond.begin(), usedBeyond.end(), index) != usedBeyond.end();
+}
+
 void FieldReader::Visit(const char* name, const FieldRef& field) {
     if (Failed()) return;
-    used.emplace_back(name);
     auto it = values.find(name);
     if (it == values.end()) return;
+    MarkUsed(static_cast<size_t>(std::distance(values.begin(), it)));
     current = name;
     Read(*it, field);
 }

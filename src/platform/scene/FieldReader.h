@@ -1,8 +1,11 @@
 // Sets a component's fields from the values a scene file gives, resolving references.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -82,15 +85,21 @@ class FieldReader final : public FieldVisitor {
     SceneObject* ResolveObject(const std::string& ref, std::string& componentType);
     Component* ResolveComponent(const Json& v);
     bool Fail(std::string message);
+    // Which of the given values a field has taken, by position: a mask for the usual few, so
+    // that reading a component's fields allocates nothing.
+    void MarkUsed(size_t index);
+    bool WasUsed(size_t index) const;
+    static constexpr size_t kMaskBits = 64;
 
     const SceneAsset& asset;
     Scene& scene;
     SceneObject& self;
     const nlohmann::ordered_json& values;
-    std::vector<std::string> used;
+    uint64_t usedMask = 0;
+    std::vector<size_t> usedBeyond;
     std::string error;
     std::string errorPath;
-    std::string current;
+    std::string_view current;  // a field name of the component or a key of `values`
 };
 
 }  // namespace to

@@ -21,7 +21,7 @@ SceneObject& SceneAsset::Build(const ObjectDesc& desc, Scene& scene, SceneObject
     o.GetTransform().SetLocalScale(desc.scale);
     o.SetActive(desc.active);
     for (const ComponentDesc& c : desc.components) {
-        Component& made = o.Attach(c.entry->make(), false);
+        Component& made = o.Attach(scene.MakeComponent(*c.entry), false);
         pending.push_back({&made, &c});
     }
     for (const ObjectDesc& child : desc.children) Build(child, scene, &o, pending);
@@ -48,20 +48,24 @@ bool SceneAsset::Finish(Scene& scene, const std::vector<Pending>& pending, std::
 
 bool SceneAsset::Instantiate(Scene& scene, std::string* error, bool runHooks) const {
     scene.SetLayerNames(layers);
-    std::vector<Pending> pending;
+    std::vector<Pending> pending = scene.TakeBuildList();
     for (const ObjectDesc& root : roots) Build(root, scene, nullptr, pending);
-    return Finish(scene, pending, error, runHooks);
+    const bool done = Finish(scene, pending, error, runHooks);
+    scene.GiveBackBuildList(std::move(pending));
+    return done;
 }
 
 SceneObject* SceneAsset::InstantiateTemplate(const ObjectDesc& desc, Scene& scene,
                                              const glm::vec3& position, const glm::quat& rotation,
                                              SceneObject* parent, std::string* error,
                                              bool runHooks) const {
-    std::vector<Pending> pending;
+    std::vector<Pending> pending = scene.TakeBuildList();
     SceneObject& o = Build(desc, scene, parent, pending);
     o.GetTransform().SetPosition(position);
     o.GetTransform().SetRotation(rotation);
-    if (!Finish(scene, pending, error, runHooks)) {
+    const bool done = Finish(scene, pending, error, runHooks);
+    scene.GiveBackBuildList(std::move(pending));
+    if (!done) {
         scene.Destroy(o);
         return nullptr;
     }

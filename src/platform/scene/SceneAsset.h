@@ -36,6 +36,12 @@ struct ObjectDesc {
     std::string path;
 };
 
+// A component of a copy being built, waiting for its fields once every object exists.
+struct PendingComponent {
+    Component* component;
+    const ComponentDesc* desc;
+};
+
 class SceneAsset {
   public:
     std::string file;
@@ -56,10 +62,7 @@ class SceneAsset {
                                      bool runHooks = true) const;
 
   private:
-    struct Pending {
-        Component* component;
-        const ComponentDesc* desc;
-    };
+    using Pending = PendingComponent;
     SceneObject& Build(const ObjectDesc& desc, Scene& scene, SceneObject* parent,
                        std::vector<Pending>& pending) const;
     bool Finish(Scene& scene, const std::vector<Pending>& pending, std::string* error,

@@ -84,6 +84,9 @@ class SceneObject {
 
   private:
     friend class Scene;
+    friend class SceneRecycler;
+    // Makes a freed object new again, as the constructor leaves it, keeping its buffers.
+    void Reinit(std::string newName);
     bool Deliver(std::string_view message);
     bool BroadcastInto(std::string_view message);
     void PropagateActive(bool wasActive);
