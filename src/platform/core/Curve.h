@@ -29,6 +29,8 @@ class Curve {
     // 0 for an empty curve; the first or last value before or after the keys. Does not allocate.
     float Evaluate(float time) const;
 
+    // Room for this many keys, so that a curve read from a file grows its storage once.
+    void Reserve(size_t count) { keys.reserve(count); }
     size_t KeyCount() const { return keys.size(); }
     const std::vector<CurveKey>& Keys() const { return keys; }
 

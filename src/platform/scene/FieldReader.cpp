@@ -72,13 +72,14 @@ void FieldReader::Visit(const char* name, const FieldRef& field) {
     Read(*it, field);
 }
 
-SceneObject* FieldReader::ResolveObject(const std::string& ref, std::string& componentType) {
-    // "@/Root/Child#Type" or "@./Child#Type"
-    std::string path = ref.substr(1);
-    componentType.clear();
-    if (size_t hash = path.find('#'); hash != std::string::npos) {
+SceneObject* FieldReader::ResolveObject(std::string_view ref, std::string_view& componentType) {
+    // "@/Root/Child#Type" or "@./Child#Type"; views into the file's text, so that copies
+    // made as the game plays resolve their references without allocating.
+    std::string_view path = ref.substr(1);
+    componentType = {};
+    if (size_t hash = path.find('#'); hash != std::string_view::npos) {
         componentType = path.substr(hash + 1);
-        path.resize(hash);
+        path = path.substr(0, hash);
     }
     SceneObject* target = nullptr;
     if (!path.empty() && path[0] == '/') {
@@ -87,17 +88,17 @@ SceneObject* FieldReader::ResolveObject(const std::string& ref, std::string& com
         Transform* t = self.GetTransform().Find(path);
         target = t ? &t->Object() : nullptr;
     }
-    if (!target) Fail("dangling reference \"" + ref + "\"");
+    if (!target) Fail("dangling reference \"" + std::string(ref) + "\"");
     return target;
 }
 
 Component* FieldReader::ResolveComponent(const Json& v) {
-    if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0) {
+    if (!v.is_string() || v.get_ref<const std::string&>().rfind('@', 0) != 0) {
         Fail("expected a component reference \"@/path#Type\"");
         return nullptr;
     }
-    std::string ref = v.get<std::string>();
-    std::string type;
+    const std::string& ref = v.get_ref<const std::string&>();
+    std::string_view type;
     SceneObject* target = ResolveObject(ref, type);
     if (!target) return nullptr;
     if (type.empty()) {
@@ -105,7 +106,7 @@ Component* FieldReader::ResolveComponent(const Json& v) {
         return nullptr;
     }
     Component* c = target->GetComponentByType(type);
-    if (!c) Fail("dangling reference \"" + ref + "\": no " + type + " there");
+    if (!c) Fail("dangling reference \"" + ref + "\": no " + std::string(type) + " there");
     return c;
 }
 
@@ -136,7 +137,7 @@ void FieldReader::ReadField(const Json& v, float* out) {
 
 void FieldReader::ReadField(const Json& v, std::string* out) {
     if (!v.is_string()) return (void)Fail("expected a text");
-    *out = v.get<std::string>();
+    *out = v.get_ref<const std::string&>();
 }
 
 template <glm::length_t N>
@@ -195,6 +196,7 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
     }
     if (!keys->is_array()) return (void)Fail("expected a curve {\"keys\": [[t, v], ...]}");
     Curve c;
+    c.Reserve(keys->size());
     for (const Json& key : *keys) {
         float tmp[4] = {};
         size_t n = 0;
@@ -222,16 +224,16 @@ void FieldReader::ReadField(const Json& v, std::vector<std::string>* out) {
     out->clear();
     for (const Json& e : v) {
         if (!e.is_string()) return (void)Fail("expected a list of texts");
-        out->push_back(e.get<std::string>());
+        out->push_back(e.get_ref<const std::string&>());
     }
 }
 
 void FieldReader::ReadField(const Json& v, Ref<SceneObject>* out) {
     if (v.is_null()) return out->Reset();
-    if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0)
+    if (!v.is_string() || v.get_ref<const std::string&>().rfind('@', 0) != 0)
         return (void)Fail("expected an object reference \"@/path\"");
-    std::string type;
-    SceneObject* o = ResolveObject(v.get<std::string>(), type);
+    std::string_view type;
+    SceneObject* o = ResolveObject(v.get_ref<const std::string&>(), type);
     if (o && !type.empty()) return (void)Fail("an object reference names no component");
     *out = Ref<SceneObject>(o);
 }
@@ -240,10 +242,10 @@ void FieldReader::ReadField(const Json& v, std::vector<Ref<SceneObject>>* out) {
     if (!v.is_array()) return (void)Fail("expected a list of object references");
     out->clear();
     for (const Json& e : v) {
-        std::string type;
-        if (!e.is_string() || e.get<std::string>().rfind('@', 0) != 0)
+        std::string_view type;
+        if (!e.is_string() || e.get_ref<const std::string&>().rfind('@', 0) != 0)
             return (void)Fail("expected a list of object references");
-        SceneObject* o = ResolveObject(e.get<std::string>(), type);
+        SceneObject* o = ResolveObject(e.get_ref<const std::string&>(), type);
         if (!o) return;
         out->push_back(Ref<SceneObject>(o));
     }
@@ -253,7 +255,7 @@ void FieldReader::ReadField(const Json& v, const ComponentRefField& field) {
     if (v.is_null()) return (void)field.assign(field.ref, nullptr);
     Component* c = ResolveComponent(v);
     if (c && !field.assign(field.ref, c))
-        Fail("reference \"" + v.get<std::string>() + "\" is of the wrong type");
+        Fail("reference \"" + v.get_ref<const std::string&>() + "\" is of the wrong type");
 }
 
 void FieldReader::ReadField(const Json& v, const ComponentListField& field) {
@@ -263,15 +265,16 @@ void FieldReader::ReadField(const Json& v, const ComponentListField& field) {
         Component* c = ResolveComponent(e);
         if (!c) return;
         if (!field.append(field.list, c))
-            return (void)Fail("reference \"" + e.get<std::string>() + "\" is of the wrong type");
+            return (void)Fail("reference \"" + e.get_ref<const std::string&>() +
+                              "\" is of the wrong type");
     }
 }
 
 bool FieldReader::ReadTemplate(const Json& e, TemplateRef& out) {
-    if (!e.is_string() || e.get<std::string>().rfind('$', 0) != 0)
+    if (!e.is_string() || e.get_ref<const std::string&>().rfind('$', 0) != 0)
         return Fail("expected a template \"$Name\"");
-    out = asset.Template(e.get<std::string>().substr(1));
-    if (!out) return Fail("unknown template \"" + e.get<std::string>() + "\"");
+    out = asset.Template(std::string_view(e.get_ref<const std::string&>()).substr(1));
+    if (!out) return Fail("unknown template \"" + e.get_ref<const std::string&>() + "\"");
     return true;
 }
 
@@ -299,7 +302,7 @@ void FieldReader::ReadField(const Json& v, const EnumField& field) {
     }
     if (v.is_string())
         for (size_t i = 0; i < field.names.size(); ++i)
-            if (v.get<std::string>() == field.names[i])
+            if (v.get_ref<const std::string&>() == field.names[i])
                 return field.set(field.value, static_cast<int>(i));
     std::string names;
     for (const char* nm : field.names) names += std::string(names.empty() ? "" : ", ") + nm;

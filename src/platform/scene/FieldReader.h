@@ -82,7 +82,7 @@ class FieldReader final : public FieldVisitor {
     template <glm::length_t N>
     void ReadVector(const Json& v, glm::vec<N, float>* out);
     bool ReadTemplate(const Json& v, TemplateRef& out);
-    SceneObject* ResolveObject(const std::string& ref, std::string& componentType);
+    SceneObject* ResolveObject(std::string_view ref, std::string_view& componentType);
     Component* ResolveComponent(const Json& v);
     bool Fail(std::string message);
     // Which of the given values a field has taken, by position: a mask for the usual few, so
