@@ -36,7 +36,8 @@ std::unique_ptr<Component> SceneRecycler::Make(const ComponentRegistry::Entry& e
 void SceneRecycler::Free(std::unique_ptr<Component> component) {
     if (!component) return;
     Keep(component->lifetime);
-    Kind* kind = Find(typeid(*component));
+    const Component& made = *component;
+    Kind* kind = Find(typeid(made));
     if (!kind) return;  // not a type Make builds: the unique_ptr frees it the plain way
     // Only types whose exact type_info matched are kept, so the block fits that type again.
     Component* c = component.release();
