@@ -195,6 +195,10 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
         keys = &*k;
     }
     if (!keys->is_array()) return (void)Fail("expected a curve {\"keys\": [[t, v], ...]}");
+    if (const Curve* known = asset.ReadBefore(*keys)) {
+        *out = *known;
+        return;
+    }
     Curve c;
     c.Reserve(keys->size());
     for (const Json& key : *keys) {
@@ -207,6 +211,7 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
         else
             c.AddKey(tmp[0], tmp[1], tmp[2], tmp[3]);
     }
+    asset.RememberRead(*keys, c);
     *out = std::move(c);
 }
 

@@ -11,6 +11,15 @@ TemplateRef SceneAsset::Template(std::string_view name) const {
     return it == templates.end() ? TemplateRef() : TemplateRef(this, &it->second);
 }
 
+const Curve* SceneAsset::ReadBefore(const nlohmann::ordered_json& value) const {
+    auto it = readCurves.find(&value);
+    return it != readCurves.end() && it->second.value == value ? &it->second.curve : nullptr;
+}
+
+void SceneAsset::RememberRead(const nlohmann::ordered_json& value, const Curve& curve) const {
+    readCurves.insert_or_assign(&value, ReadCurve{value, curve});
+}
+
 SceneObject& SceneAsset::Build(const ObjectDesc& desc, Scene& scene, SceneObject* parent,
                                std::vector<Pending>& pending) const {
     SceneObject& o = scene.CreateObject(desc.name, parent);
