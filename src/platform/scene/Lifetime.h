@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace to {
 
@@ -13,8 +14,8 @@ struct LifetimeToken {
 };
 
 // Everything a Ref can point at carries one of these; destroying the target ends it. The token
-// is made on the first watch, or lent by the scene from those of targets already freed, so a
-// target nobody watches costs no allocation.
+// is taken on the first watch, from the scene's tokens of targets already freed when it has
+// one, so a target nobody watches costs no allocation and one that is watched mostly none.
 class Lifetime {
   public:
     Lifetime() = default;
@@ -26,18 +27,24 @@ class Lifetime {
         if (token) ++token->generation;
     }
     bool Alive() const { return !ended; }
-    // The token, made now if none was lent; its generation is this life's.
+    // The token, taken or made now if this life has none yet; its generation is this life's.
     const std::shared_ptr<LifetimeToken>& Watch() const {
-        if (!token) token = std::make_shared<LifetimeToken>();
+        if (!token) {
+            if (spares && !spares->empty()) {
+                token = std::move(spares->back());
+                spares->pop_back();
+            } else {
+                token = std::make_shared<LifetimeToken>();
+            }
+        }
         return token;
     }
     uint32_t Generation() const { return Watch()->generation; }
 
-    // Called by the scene only: takes a spare token for a life that has none yet, gives the
-    // token back once the life is over, and begins a new life of a reused object.
-    void Adopt(std::shared_ptr<LifetimeToken>& spare) {
-        if (!token && !ended) token = std::move(spare);
-    }
+    // Called by the scene only: names the scene's kept tokens for the first watch (the scene
+    // outlives everything it holds, so the list outlives this), gives the token back once the
+    // life is over, and begins a new life of a reused object.
+    void DrawFrom(std::vector<std::shared_ptr<LifetimeToken>>* kept) { spares = kept; }
     std::shared_ptr<LifetimeToken> Release() {
         End();
         return std::move(token);
@@ -49,6 +56,7 @@ class Lifetime {
 
   private:
     mutable std::shared_ptr<LifetimeToken> token;
+    std::vector<std::shared_ptr<LifetimeToken>>* spares = nullptr;
     bool ended = false;
 };
 

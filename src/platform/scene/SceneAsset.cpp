@@ -29,6 +29,7 @@ SceneObject& SceneAsset::Build(const ObjectDesc& desc, Scene& scene, SceneObject
     o.GetTransform().SetLocalRotation(desc.rotation);
     o.GetTransform().SetLocalScale(desc.scale);
     o.SetActive(desc.active);
+    o.ReserveComponents(desc.components.size());
     for (const ComponentDesc& c : desc.components) {
         Component& made = o.Attach(scene.MakeComponent(*c.entry), false);
         pending.push_back({&made, &c});

@@ -59,9 +59,7 @@ void SceneRecycler::KeepObject(std::unique_ptr<SceneObject> object) {
 }
 
 void SceneRecycler::Lend(Lifetime& lifetime) {
-    if (tokens.empty()) return;
-    lifetime.Adopt(tokens.back());
-    if (!tokens.back()) tokens.pop_back();
+    lifetime.DrawFrom(&tokens);
 }
 
 void SceneRecycler::Keep(Lifetime& lifetime) {

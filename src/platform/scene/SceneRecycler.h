@@ -32,7 +32,8 @@ class SceneRecycler {
     // Keeps an object whose components are freed and whose links are cut.
     void KeepObject(std::unique_ptr<SceneObject> object);
 
-    // Lends a kept token to a life that has none, and takes back the token of one that ended.
+    // Lets a life take a kept token at its first watch, and takes back the token of one that
+    // ended.
     void Lend(Lifetime& lifetime);
     void Keep(Lifetime& lifetime);
 
