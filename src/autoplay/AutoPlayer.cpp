@@ -41,7 +41,11 @@ struct Window {
 AutoPlayer::AutoPlayer(float skillLevel, uint64_t seed)
     : skill(std::isfinite(skillLevel) ? std::clamp(skillLevel, 0.0f, 1.0f) : 0.8f),
       random(seed ^ kSeedSalt),
-      shopper(seed) {}
+      shopper(seed) {
+    // A plan rates at most every tap up to the look-ahead: its scratch is sized for that once.
+    rated.reserve(kMaxLookAhead + 1);
+    fine.reserve(kMaxLookAhead + 1);
+}
 
 void AutoPlayer::BeforeFrame(Scene& scene, Input& input) {
     releasedNow = false;

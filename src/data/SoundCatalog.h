@@ -35,10 +35,11 @@ struct SoundEffectDef {
     SoundEffect id;
     std::string_view symbol;  // "Jump": how game code names it, SoundEffect::Jump
     std::string_view name;    // "jump5"
+    std::string_view path;    // "Sounds/jump5": what the clip is loaded by
 };
 
 inline constexpr std::array kSoundEffects{
-#define TO_SOUND_ROW(id, name) SoundEffectDef{SoundEffect::id, #id, name},
+#define TO_SOUND_ROW(id, name) SoundEffectDef{SoundEffect::id, #id, name, "Sounds/" name},
     TO_SOUND_EFFECTS(TO_SOUND_ROW)
 #undef TO_SOUND_ROW
 };
@@ -47,9 +48,9 @@ constexpr std::string_view NameOf(SoundEffect s) {
     return kSoundEffects[static_cast<size_t>(s)].name;
 }
 
-// The resource path a clip is loaded by.
-inline std::string PathOf(SoundEffect s) {
-    return "Sounds/" + std::string(NameOf(s));
+// The resource path a clip is loaded by; a constant, so that binding sounds allocates nothing.
+constexpr std::string_view PathOf(SoundEffect s) {
+    return kSoundEffects[static_cast<size_t>(s)].path;
 }
 
 }  // namespace to

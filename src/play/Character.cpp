@@ -132,13 +132,12 @@ void Character::TestBoxes() {
     PhysicsWorld* world = scene.Get<PhysicsWorld>();
     if (!world) return;
     Transform& t = GetTransform();
-    std::vector<BoxCollider*> found;
     world->OverlapBox(t.Position() + glm::vec3(0.0f, kQueryLift, 0.0f), kQueryHalfExtents,
                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                       PhysicsWorld::LayerMask(scene, {GameLayers::Box}), found);
     // The query's result is copied into Refs: a landing reparents and a knock stops boxes,
     // and either may change what the raw pointers point at.
-    std::vector<Ref<BoxCollider>> hits(found.begin(), found.end());
+    hits.assign(found.begin(), found.end());
     for (const Ref<BoxCollider>& hit : hits) {
         BoxCollider* collider = hit.Get();
         if (!collider) continue;
@@ -166,31 +165,33 @@ void Character::TestBoxes() {
 
 void Character::CollectCoins(SceneObject& box) {
     Scene& scene = GetScene();
-    std::vector<CoinCollect*> coins;
+    coins.clear();
     box.GetComponentsInChildren(coins);
-    std::vector<Ref<BoxCollider>> listA;
+    coinColliders.clear();
     for (CoinCollect* c : coins)
-        for (SceneObject* part : c->Object().Children())
-            if (BoxCollider* bc = part->GetComponentInChildren<BoxCollider>(true)) {
-                listA.emplace_back(bc);
+        for (const Transform* child : c->Object().GetTransform().Children()) {
+            if (child->Object().IsDestroyed()) continue;
+            if (BoxCollider* bc = child->Object().GetComponentInChildren<BoxCollider>(true)) {
+                coinColliders.emplace_back(bc);
                 break;
             }
-    if (listA.empty()) return;
+        }
+    if (coinColliders.empty()) return;
 
-    std::vector<BoxCollider*> listB;
+    touching.clear();
     if (PhysicsWorld* world = scene.Get<PhysicsWorld>())
         world->OverlapBox(GetTransform().Position() + glm::vec3(0.0f, kQueryLift, 0.0f),
                           kQueryHalfExtents, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                          PhysicsWorld::LayerMask(scene, {GameLayers::Coin}), listB);
+                          PhysicsWorld::LayerMask(scene, {GameLayers::Coin}), touching);
 
-    for (const Ref<BoxCollider>& ref : listA) {
+    for (const Ref<BoxCollider>& ref : coinColliders) {
         BoxCollider* c = ref.Get();
         if (!c) continue;
         c->Object().SetLayer(0);
         SceneObject* coinRoot = c->Object().Parent();
         CoinCollect* collect = coinRoot ? coinRoot->GetComponent<CoinCollect>() : nullptr;
         if (!collect) continue;
-        const bool touched = std::find(listB.begin(), listB.end(), c) != listB.end();
+        const bool touched = std::find(touching.begin(), touching.end(), c) != touching.end();
         collect->Collect(touched, Object());
         if (touched && game) game->SetCredits(game->Credits() + 1);
     }

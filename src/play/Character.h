@@ -12,6 +12,8 @@
 namespace to {
 
 class Animator;
+class BoxCollider;
+class CoinCollect;
 class Game;
 
 // How well the landings so far went, as the combo they reached; the next jump shows it off.
@@ -72,6 +74,13 @@ class Character final : public Component {
   private:
     void TestBoxes();
     void CollectCoins(SceneObject& box);
+
+    // Scratch of the box and coin tests, kept so that a landing allocates nothing.
+    std::vector<BoxCollider*> found;
+    std::vector<Ref<BoxCollider>> hits;
+    std::vector<CoinCollect*> coins;
+    std::vector<Ref<BoxCollider>> coinColliders;
+    std::vector<BoxCollider*> touching;
 };
 
 }  // namespace to

@@ -13,23 +13,38 @@ void Curve::AddKey(float time, float value) {
     Insert(CurveKey{time, value, 0.0f, 0.0f, true});
 }
 
+const std::vector<CurveKey>& Curve::Keys() const {
+    static const std::vector<CurveKey> none;
+    return keys ? *keys : none;
+}
+
+std::vector<CurveKey>& Curve::Own() {
+    if (!keys)
+        keys = std::make_shared<std::vector<CurveKey>>();
+    else if (keys.use_count() > 1)
+        keys = std::make_shared<std::vector<CurveKey>>(*keys);
+    return *keys;
+}
+
 void Curve::Insert(const CurveKey& key) {
     if (!std::isfinite(key.time)) return;  // it could not be placed in order
-    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
+    std::vector<CurveKey>& own = Own();
+    auto at = std::upper_bound(own.begin(), own.end(), key.time,
                                [](float t, const CurveKey& k) { return t < k.time; });
-    keys.insert(at, key);
+    own.insert(at, key);
     UpdateAutoTangents();
 }
 
 void Curve::UpdateAutoTangents() {
-    const size_t n = keys.size();
+    std::vector<CurveKey>& list = Own();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        CurveKey& key = keys[i];
+        CurveKey& key = list[i];
         if (!key.autoTangents) continue;
         float slope = 0.0f;
         if (i > 0 && i + 1 < n) {
-            const CurveKey& prev = keys[i - 1];
-            const CurveKey& next = keys[i + 1];
+            const CurveKey& prev = list[i - 1];
+            const CurveKey& next = list[i + 1];
             // A peak or a dip stays flat so the curve turns at the key itself rather than
             // overshooting past it; beside a step the slope stays flat too, else it would
             // overshoot into the jump.
@@ -44,12 +59,13 @@ void Curve::UpdateAutoTangents() {
 }
 
 float Curve::Evaluate(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (std::isnan(time) || time < keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+    if (!keys || keys->empty()) return 0.0f;
+    const std::vector<CurveKey>& list = *keys;
+    if (std::isnan(time) || time < list.front().time) return list.front().value;
+    if (time >= list.back().time) return list.back().value;
 
     // The first key after `time`; its predecessor is strictly earlier, so the span is never 0.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+    auto next = std::upper_bound(list.begin(), list.end(), time,
                                  [](float t, const CurveKey& k) { return t < k.time; });
     const CurveKey& k1 = *next;
     const CurveKey& k0 = *(next - 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace to {
@@ -29,14 +30,20 @@ class Curve {
     // 0 for an empty curve; the first or last value before or after the keys. Does not allocate.
     float Evaluate(float time) const;
 
-    size_t KeyCount() const { return keys.size(); }
-    const std::vector<CurveKey>& Keys() const { return keys; }
+    // Room for this many keys, so that a curve read from a file grows its storage once.
+    void Reserve(size_t count) { Own().reserve(count); }
+    size_t KeyCount() const { return keys ? keys->size() : 0; }
+    const std::vector<CurveKey>& Keys() const;
 
   private:
     void Insert(const CurveKey& key);
     void UpdateAutoTangents();
+    // The keys, made this curve's own first if a copy shares them.
+    std::vector<CurveKey>& Own();
 
-    std::vector<CurveKey> keys;
+    // Shared by copies until one of them changes: copying a curve, as every copy of a template
+    // does, allocates nothing. Null for a curve without keys.
+    std::shared_ptr<std::vector<CurveKey>> keys;
 };
 
 }  // namespace to

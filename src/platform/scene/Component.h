@@ -65,6 +65,7 @@ class Component {
   private:
     friend class SceneObject;
     friend class Scene;
+    friend class SceneRecycler;
 
     SceneObject* owner = nullptr;
     bool enabled = true;

@@ -2,13 +2,13 @@
 
 namespace to {
 
-void ComponentRegistry::Add(const char* name, Factory make) {
+void ComponentRegistry::Add(const Entry& entry) {
     for (Entry& e : entries)
-        if (std::string_view(e.name) == name) {
-            e.make = make;
+        if (std::string_view(e.name) == entry.name) {
+            e = entry;
             return;
         }
-    entries.push_back({name, make});
+    entries.push_back(entry);
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {

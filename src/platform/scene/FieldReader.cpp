@@ -33,37 +33,53 @@ FieldReader::FieldReader(const SceneAsset& assetIn, Scene& sceneIn, SceneObject&
 bool FieldReader::Fail(std::string message) {
     if (error.empty()) {
         error = std::move(message);
-        errorPath = "/" + current;
+        errorPath.clear();
+        errorPath += '/';
+        errorPath += current;
     }
     return false;
 }
 
 bool FieldReader::CheckAllUsed() {
     if (Failed()) return false;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (std::find(used.begin(), used.end(), it.key()) == used.end()) {
+    size_t index = 0;
+    for (auto it = values.begin(); it != values.end(); ++it, ++index)
+        if (!WasUsed(index)) {
             current = it.key();
             return Fail("unknown field");
         }
     return true;
 }
 
+void FieldReader::MarkUsed(size_t index) {
+    if (index < kMaskBits)
+        usedMask |= uint64_t{1} << index;
+    else
+        usedBeyond.push_back(index);
+}
+
+bool FieldReader::WasUsed(size_t index) const {
+    if (index < kMaskBits) return (usedMask >> index) & 1u;
+    return std::find(usedBeyond.begin(), usedBeyond.end(), index) != usedBeyond.end();
+}
+
 void FieldReader::Visit(const char* name, const FieldRef& field) {
     if (Failed()) return;
-    used.emplace_back(name);
     auto it = values.find(name);
     if (it == values.end()) return;
+    MarkUsed(static_cast<size_t>(std::distance(values.begin(), it)));
     current = name;
     Read(*it, field);
 }
 
-SceneObject* FieldReader::ResolveObject(const std::string& ref, std::string& componentType) {
-    // "@/Root/Child#Type" or "@./Child#Type"
-    std::string path = ref.substr(1);
-    componentType.clear();
-    if (size_t hash = path.find('#'); hash != std::string::npos) {
+SceneObject* FieldReader::ResolveObject(std::string_view ref, std::string_view& componentType) {
+    // "@/Root/Child#Type" or "@./Child#Type"; views into the file's text, so that copies
+    // made as the game plays resolve their references without allocating.
+    std::string_view path = ref.substr(1);
+    componentType = {};
+    if (size_t hash = path.find('#'); hash != std::string_view::npos) {
         componentType = path.substr(hash + 1);
-        path.resize(hash);
+        path = path.substr(0, hash);
     }
     SceneObject* target = nullptr;
     if (!path.empty() && path[0] == '/') {
@@ -72,17 +88,17 @@ SceneObject* FieldReader::ResolveObject(const std::string& ref, std::string& com
         Transform* t = self.GetTransform().Find(path);
         target = t ? &t->Object() : nullptr;
     }
-    if (!target) Fail("dangling reference \"" + ref + "\"");
+    if (!target) Fail("dangling reference \"" + std::string(ref) + "\"");
     return target;
 }
 
 Component* FieldReader::ResolveComponent(const Json& v) {
-    if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0) {
+    if (!v.is_string() || v.get_ref<const std::string&>().rfind('@', 0) != 0) {
         Fail("expected a component reference \"@/path#Type\"");
         return nullptr;
     }
-    std::string ref = v.get<std::string>();
-    std::string type;
+    const std::string& ref = v.get_ref<const std::string&>();
+    std::string_view type;
     SceneObject* target = ResolveObject(ref, type);
     if (!target) return nullptr;
     if (type.empty()) {
@@ -90,7 +106,7 @@ Component* FieldReader::ResolveComponent(const Json& v) {
         return nullptr;
     }
     Component* c = target->GetComponentByType(type);
-    if (!c) Fail("dangling reference \"" + ref + "\": no " + type + " there");
+    if (!c) Fail("dangling reference \"" + ref + "\": no " + std::string(type) + " there");
     return c;
 }
 
@@ -121,7 +137,7 @@ void FieldReader::ReadField(const Json& v, float* out) {
 
 void FieldReader::ReadField(const Json& v, std::string* out) {
     if (!v.is_string()) return (void)Fail("expected a text");
-    *out = v.get<std::string>();
+    *out = v.get_ref<const std::string&>();
 }
 
 template <glm::length_t N>
@@ -179,7 +195,12 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
         keys = &*k;
     }
     if (!keys->is_array()) return (void)Fail("expected a curve {\"keys\": [[t, v], ...]}");
+    if (const Curve* known = asset.ReadBefore(*keys)) {
+        *out = *known;
+        return;
+    }
     Curve c;
+    c.Reserve(keys->size());
     for (const Json& key : *keys) {
         float tmp[4] = {};
         size_t n = 0;
@@ -190,6 +211,7 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
         else
             c.AddKey(tmp[0], tmp[1], tmp[2], tmp[3]);
     }
+    asset.RememberRead(*keys, c);
     *out = std::move(c);
 }
 
@@ -207,16 +229,16 @@ void FieldReader::ReadField(const Json& v, std::vector<std::string>* out) {
     out->clear();
     for (const Json& e : v) {
         if (!e.is_string()) return (void)Fail("expected a list of texts");
-        out->push_back(e.get<std::string>());
+        out->push_back(e.get_ref<const std::string&>());
     }
 }
 
 void FieldReader::ReadField(const Json& v, Ref<SceneObject>* out) {
     if (v.is_null()) return out->Reset();
-    if (!v.is_string() || v.get<std::string>().rfind('@', 0) != 0)
+    if (!v.is_string() || v.get_ref<const std::string&>().rfind('@', 0) != 0)
         return (void)Fail("expected an object reference \"@/path\"");
-    std::string type;
-    SceneObject* o = ResolveObject(v.get<std::string>(), type);
+    std::string_view type;
+    SceneObject* o = ResolveObject(v.get_ref<const std::string&>(), type);
     if (o && !type.empty()) return (void)Fail("an object reference names no component");
     *out = Ref<SceneObject>(o);
 }
@@ -225,10 +247,10 @@ void FieldReader::ReadField(const Json& v, std::vector<Ref<SceneObject>>* out) {
     if (!v.is_array()) return (void)Fail("expected a list of object references");
     out->clear();
     for (const Json& e : v) {
-        std::string type;
-        if (!e.is_string() || e.get<std::string>().rfind('@', 0) != 0)
+        std::string_view type;
+        if (!e.is_string() || e.get_ref<const std::string&>().rfind('@', 0) != 0)
             return (void)Fail("expected a list of object references");
-        SceneObject* o = ResolveObject(e.get<std::string>(), type);
+        SceneObject* o = ResolveObject(e.get_ref<const std::string&>(), type);
         if (!o) return;
         out->push_back(Ref<SceneObject>(o));
     }
@@ -238,7 +260,7 @@ void FieldReader::ReadField(const Json& v, const ComponentRefField& field) {
     if (v.is_null()) return (void)field.assign(field.ref, nullptr);
     Component* c = ResolveComponent(v);
     if (c && !field.assign(field.ref, c))
-        Fail("reference \"" + v.get<std::string>() + "\" is of the wrong type");
+        Fail("reference \"" + v.get_ref<const std::string&>() + "\" is of the wrong type");
 }
 
 void FieldReader::ReadField(const Json& v, const ComponentListField& field) {
@@ -248,15 +270,16 @@ void FieldReader::ReadField(const Json& v, const ComponentListField& field) {
         Component* c = ResolveComponent(e);
         if (!c) return;
         if (!field.append(field.list, c))
-            return (void)Fail("reference \"" + e.get<std::string>() + "\" is of the wrong type");
+            return (void)Fail("reference \"" + e.get_ref<const std::string&>() +
+                              "\" is of the wrong type");
     }
 }
 
 bool FieldReader::ReadTemplate(const Json& e, TemplateRef& out) {
-    if (!e.is_string() || e.get<std::string>().rfind('$', 0) != 0)
+    if (!e.is_string() || e.get_ref<const std::string&>().rfind('$', 0) != 0)
         return Fail("expected a template \"$Name\"");
-    out = asset.Template(e.get<std::string>().substr(1));
-    if (!out) return Fail("unknown template \"" + e.get<std::string>() + "\"");
+    out = asset.Template(std::string_view(e.get_ref<const std::string&>()).substr(1));
+    if (!out) return Fail("unknown template \"" + e.get_ref<const std::string&>() + "\"");
     return true;
 }
 
@@ -284,7 +307,7 @@ void FieldReader::ReadField(const Json& v, const EnumField& field) {
     }
     if (v.is_string())
         for (size_t i = 0; i < field.names.size(); ++i)
-            if (v.get<std::string>() == field.names[i])
+            if (v.get_ref<const std::string&>() == field.names[i])
                 return field.set(field.value, static_cast<int>(i));
     std::string names;
     for (const char* nm : field.names) names += std::string(names.empty() ? "" : ", ") + nm;

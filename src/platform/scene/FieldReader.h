@@ -1,8 +1,11 @@
 // Sets a component's fields from the values a scene file gives, resolving references.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -79,18 +82,24 @@ class FieldReader final : public FieldVisitor {
     template <glm::length_t N>
     void ReadVector(const Json& v, glm::vec<N, float>* out);
     bool ReadTemplate(const Json& v, TemplateRef& out);
-    SceneObject* ResolveObject(const std::string& ref, std::string& componentType);
+    SceneObject* ResolveObject(std::string_view ref, std::string_view& componentType);
     Component* ResolveComponent(const Json& v);
     bool Fail(std::string message);
+    // Which of the given values a field has taken, by position: a mask for the usual few, so
+    // that reading a component's fields allocates nothing.
+    void MarkUsed(size_t index);
+    bool WasUsed(size_t index) const;
+    static constexpr size_t kMaskBits = 64;
 
     const SceneAsset& asset;
     Scene& scene;
     SceneObject& self;
     const nlohmann::ordered_json& values;
-    std::vector<std::string> used;
+    uint64_t usedMask = 0;
+    std::vector<size_t> usedBeyond;
     std::string error;
     std::string errorPath;
-    std::string current;
+    std::string_view current;  // a field name of the component or a key of `values`
 };
 
 }  // namespace to

@@ -18,16 +18,25 @@ class Ref {
     Ref(T* target) {
         if (target && target->GetLifetime().Alive()) {
             ptr = target;
-            alive = target->GetLifetime().Watch();
+            const std::shared_ptr<LifetimeToken>& watched = target->GetLifetime().Watch();
+            alive = watched;
+            token = watched.get();
+            generation = watched->generation;
         }
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-    Ref(const Ref<U>& other) : ptr(other.Get()), alive(other.Watch()) {
-        if (!ptr) alive.reset();
+    Ref(const Ref<U>& other) : ptr(other.Get()) {
+        if (ptr) {
+            alive = other.Watch();
+            token = other.WatchedToken();
+            generation = other.WatchedGeneration();
+        }
     }
 
-    T* Get() const { return alive.expired() ? nullptr : ptr; }
+    // A token still held (by its target, or by the scene for a later target) is read for its
+    // generation; once nobody holds it, the scene is gone and so is the target.
+    T* Get() const { return alive.expired() || token->generation != generation ? nullptr : ptr; }
     // Reaching through an empty handle is the caller's mistake: test it first, or use Get.
     T* operator->() const {
         T* target = Get();
@@ -45,12 +54,18 @@ class Ref {
     void Reset() {
         ptr = nullptr;
         alive.reset();
+        token = nullptr;
+        generation = 0;
     }
-    std::weak_ptr<char> Watch() const { return alive; }
+    const std::weak_ptr<LifetimeToken>& Watch() const { return alive; }
+    const LifetimeToken* WatchedToken() const { return token; }
+    uint32_t WatchedGeneration() const { return generation; }
 
   private:
     T* ptr = nullptr;
-    std::weak_ptr<char> alive;
+    std::weak_ptr<LifetimeToken> alive;
+    const LifetimeToken* token = nullptr;  // what `alive` watches, read only while it lives
+    uint32_t generation = 0;
 };
 
 }  // namespace to

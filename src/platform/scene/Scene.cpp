@@ -34,7 +34,13 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-    objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    std::unique_ptr<SceneObject> made = recycler.TakeObject();
+    if (made)
+        made->Reinit(std::move(name));
+    else
+        made = std::make_unique<SceneObject>(*this, std::move(name));
+    recycler.Lend(made->lifetime);
+    objects.push_back(std::move(made));
     SceneObject& o = *objects.back();
     if (parent) o.GetTransform().SetParent(&parent->GetTransform(), false);
     return o;
@@ -47,6 +53,25 @@ void Scene::MarkDestroyed(SceneObject& object) {
     for (auto& c : object.components) c->lifetime.End();
     for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->Object());
     destroyPending = true;
+}
+
+void Scene::Free(std::unique_ptr<SceneObject> object) {
+    // What the object's destructor would do, in its order, with the blocks kept for reuse.
+    for (std::unique_ptr<Component>& c : object->components) recycler.Free(std::move(c));
+    object->components.clear();
+    object->GetTransform().Unlink();
+    recycler.KeepObject(std::move(object));
+}
+
+std::vector<PendingComponent> Scene::TakeBuildList() {
+    std::vector<PendingComponent> list = std::move(buildScratch);
+    buildScratch.clear();
+    list.clear();
+    return list;
+}
+
+void Scene::GiveBackBuildList(std::vector<PendingComponent>&& list) {
+    if (list.capacity() > buildScratch.capacity()) buildScratch = std::move(list);
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -240,11 +265,14 @@ void Scene::FlushDestroyed() {
     // Hooks run here may destroy more; each pass handles only what was marked before it.
     while (destroyPending) {
         destroyPending = false;
-        std::vector<Component*> dying;
+        // Taken, not borrowed: a hook below that somehow flushes again gets lists of its own.
+        std::vector<Component*> dying = std::move(dyingScratch);
+        std::vector<SceneObject*> dead = std::move(deadScratch);
+        dying.clear();
+        dead.clear();
         for (Component* c : removedComponents)
             if (!c->owner->destroyed) dying.push_back(c);
         removedComponents.clear();
-        std::vector<SceneObject*> dead;
         for (auto& o : objects)
             if (o->destroyed && !o->flushing) {
                 o->flushing = true;
@@ -262,11 +290,22 @@ void Scene::FlushDestroyed() {
         std::erase_if(ordered, [](Component* c) { return c->dying; });
         ++orderedVersion;
         for (Component* c : dying)
-            if (!c->owner->destroyed)
-                std::erase_if(c->owner->components, [c](auto& owned) { return owned.get() == c; });
+            if (!c->owner->destroyed) {
+                auto& owned = c->owner->components;
+                auto it = std::find_if(owned.begin(), owned.end(),
+                                       [c](auto& candidate) { return candidate.get() == c; });
+                if (it == owned.end()) continue;
+                std::unique_ptr<Component> freed = std::move(*it);
+                owned.erase(it);
+                recycler.Free(std::move(freed));
+            }
         // Unlink first so that no destructor walks a sibling that is already gone.
         for (SceneObject* o : dead) o->GetTransform().Unlink();
-        std::erase_if(objects, [](auto& o) { return o->flushing; });
+        for (auto& o : objects)
+            if (o->flushing) Free(std::move(o));
+        std::erase(objects, nullptr);
+        dyingScratch = std::move(dying);
+        deadScratch = std::move(dead);
     }
 }
 

@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "platform/core/FrameClock.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneRecycler.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace to {
 
 class SceneAsset;
+struct PendingComponent;
 
 class Scene {
   public:
@@ -116,6 +119,14 @@ class Scene {
 
     // Component hooks and routines (called by Component and the loader).
     void Create(Component& component);
+    // A new component of a registered type, in the block of a freed one when the scene has it.
+    std::unique_ptr<Component> MakeComponent(const ComponentRegistry::Entry& entry) {
+        return recycler.Make(entry);
+    }
+    // The list a copy being built collects its components in: lent out and given back, so a
+    // copy made inside another's hooks gets a list of its own.
+    std::vector<PendingComponent> TakeBuildList();
+    void GiveBackBuildList(std::vector<PendingComponent>&& list);
     void StartRoutine(Routine& routine);
     void StopRoutine(Routine& routine);
     void RebindRoutine(Routine& from, Routine& to);
@@ -130,10 +141,17 @@ class Scene {
     void FlushDestroyed();
     void Reload();
     void MarkDestroyed(SceneObject& object);
+    void Free(std::unique_ptr<SceneObject> object);
 
     // Stand-ins for services nobody provided, made on first use (Service); declared first so
     // that they outlive every component that may still call them while being destroyed.
     mutable std::unordered_map<std::type_index, std::shared_ptr<void>> nullServices;
+    // Freed objects' and components' blocks; every object is freed into it before it goes.
+    SceneRecycler recycler;
+    // Scratch of FlushDestroyed and of copies being built, kept so steady play allocates none.
+    std::vector<Component*> dyingScratch;
+    std::vector<SceneObject*> deadScratch;
+    std::vector<PendingComponent> buildScratch;
     FrameClock clock;
     double scaledTime = 0.0;
     uint64_t frameNumber = 0;

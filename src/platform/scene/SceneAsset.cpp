@@ -11,6 +11,15 @@ TemplateRef SceneAsset::Template(std::string_view name) const {
     return it == templates.end() ? TemplateRef() : TemplateRef(this, &it->second);
 }
 
+const Curve* SceneAsset::ReadBefore(const nlohmann::ordered_json& value) const {
+    auto it = readCurves.find(&value);
+    return it != readCurves.end() && it->second.value == value ? &it->second.curve : nullptr;
+}
+
+void SceneAsset::RememberRead(const nlohmann::ordered_json& value, const Curve& curve) const {
+    readCurves.insert_or_assign(&value, ReadCurve{value, curve});
+}
+
 SceneObject& SceneAsset::Build(const ObjectDesc& desc, Scene& scene, SceneObject* parent,
                                std::vector<Pending>& pending) const {
     SceneObject& o = scene.CreateObject(desc.name, parent);
@@ -20,8 +29,9 @@ SceneObject& SceneAsset::Build(const ObjectDesc& desc, Scene& scene, SceneObject
     o.GetTransform().SetLocalRotation(desc.rotation);
     o.GetTransform().SetLocalScale(desc.scale);
     o.SetActive(desc.active);
+    o.ReserveComponents(desc.components.size());
     for (const ComponentDesc& c : desc.components) {
-        Component& made = o.Attach(c.entry->make(), false);
+        Component& made = o.Attach(scene.MakeComponent(*c.entry), false);
         pending.push_back({&made, &c});
     }
     for (const ObjectDesc& child : desc.children) Build(child, scene, &o, pending);
@@ -48,20 +58,24 @@ bool SceneAsset::Finish(Scene& scene, const std::vector<Pending>& pending, std::
 
 bool SceneAsset::Instantiate(Scene& scene, std::string* error, bool runHooks) const {
     scene.SetLayerNames(layers);
-    std::vector<Pending> pending;
+    std::vector<Pending> pending = scene.TakeBuildList();
     for (const ObjectDesc& root : roots) Build(root, scene, nullptr, pending);
-    return Finish(scene, pending, error, runHooks);
+    const bool done = Finish(scene, pending, error, runHooks);
+    scene.GiveBackBuildList(std::move(pending));
+    return done;
 }
 
 SceneObject* SceneAsset::InstantiateTemplate(const ObjectDesc& desc, Scene& scene,
                                              const glm::vec3& position, const glm::quat& rotation,
                                              SceneObject* parent, std::string* error,
                                              bool runHooks) const {
-    std::vector<Pending> pending;
+    std::vector<Pending> pending = scene.TakeBuildList();
     SceneObject& o = Build(desc, scene, parent, pending);
     o.GetTransform().SetPosition(position);
     o.GetTransform().SetRotation(rotation);
-    if (!Finish(scene, pending, error, runHooks)) {
+    const bool done = Finish(scene, pending, error, runHooks);
+    scene.GiveBackBuildList(std::move(pending));
+    if (!done) {
         scene.Destroy(o);
         return nullptr;
     }

@@ -7,7 +7,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/core/Curve.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/TemplateRef.h"
@@ -36,6 +39,12 @@ struct ObjectDesc {
     std::string path;
 };
 
+// A component of a copy being built, waiting for its fields once every object exists.
+struct PendingComponent {
+    Component* component;
+    const ComponentDesc* desc;
+};
+
 class SceneAsset {
   public:
     std::string file;
@@ -47,6 +56,12 @@ class SceneAsset {
 
     TemplateRef Template(std::string_view name) const;
 
+    // A curve read before from this very value of the file, or null: copies of a template share
+    // their curves' keys instead of reading them again. The value read is kept beside the
+    // curve, so a file changed in memory since is read afresh.
+    const Curve* ReadBefore(const nlohmann::ordered_json& value) const;
+    void RememberRead(const nlohmann::ordered_json& value, const Curve& curve) const;
+
     // Creates every object of the file in the scene. With runHooks false the components are
     // made and their fields set but never created: the loader checks a file that way.
     bool Instantiate(Scene& scene, std::string* error, bool runHooks = true) const;
@@ -56,10 +71,12 @@ class SceneAsset {
                                      bool runHooks = true) const;
 
   private:
-    struct Pending {
-        Component* component;
-        const ComponentDesc* desc;
+    using Pending = PendingComponent;
+    struct ReadCurve {
+        nlohmann::ordered_json value;
+        Curve curve;
     };
+    mutable std::unordered_map<const nlohmann::ordered_json*, ReadCurve> readCurves;
     SceneObject& Build(const ObjectDesc& desc, Scene& scene, SceneObject* parent,
                        std::vector<Pending>& pending) const;
     bool Finish(Scene& scene, const std::vector<Pending>& pending, std::string* error,

@@ -17,6 +17,20 @@ SceneObject::~SceneObject() {
     transform.Unlink();
 }
 
+void SceneObject::Reinit(std::string newName) {
+    name = std::move(newName);
+    tag = "Untagged";
+    layer = 0;
+    active = true;
+    activeInHierarchy = true;
+    destroyed = false;
+    keepOnLoad = false;
+    flushing = false;
+    transform.Reset();
+    components.clear();
+    lifetime.Renew();
+}
+
 void SceneObject::SetLayer(int l) {
     layer = l;
 }
@@ -49,6 +63,7 @@ void SceneObject::PropagateActive(bool) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
     TO_ASSERT(component != nullptr);
     component->owner = this;
+    scene->recycler.Lend(component->lifetime);
     Component& ref = *component;
     components.push_back(std::move(component));
     if (runHooks) scene->Create(ref);

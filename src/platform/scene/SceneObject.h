@@ -48,6 +48,8 @@ class SceneObject {
         Attach(std::move(c), true);
         return ref;
     }
+    // Room for this many components, so that a copy built from a file grows its list once.
+    void ReserveComponents(size_t count) { components.reserve(count); }
     // Attaches without running hooks; the loader calls Create once the fields are set.
     Component& Attach(std::unique_ptr<Component> component, bool runHooks);
     // Destroys one component at the end of the frame (the rest of the object stays).
@@ -84,6 +86,9 @@ class SceneObject {
 
   private:
     friend class Scene;
+    friend class SceneRecycler;
+    // Makes a freed object new again, as the constructor leaves it, keeping its buffers.
+    void Reinit(std::string newName);
     bool Deliver(std::string_view message);
     bool BroadcastInto(std::string_view message);
     void PropagateActive(bool wasActive);

@@ -47,6 +47,16 @@ void Transform::Unlink() {
     children.clear();
 }
 
+void Transform::Reset() {
+    Unlink();
+    localPosition = glm::vec3(0.0f);
+    localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    localScale = glm::vec3(1.0f);
+    world = glm::mat4(1.0f);
+    dirty = true;
+    version = 1;
+}
+
 const glm::mat4& Transform::LocalToWorld() const {
     if (dirty) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *

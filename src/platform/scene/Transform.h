@@ -49,6 +49,8 @@ class Transform {
 
     // Cuts every link to parent and children; the scene calls it when the object dies.
     void Unlink();
+    // Unlinks and puts back the values of a new transform, for an object the scene reuses.
+    void Reset();
 
   private:
     void MarkDirty();

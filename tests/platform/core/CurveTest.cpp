@@ -152,5 +152,23 @@ TEST(CurveTest, NonFiniteKeyTimesAreIgnored) {
     EXPECT_EQ(curve.Evaluate(3.0f), 1.0f);
 }
 
+TEST(CurveTest, ACopySharesTheKeysUntilEitherChanges) {
+    Curve original;
+    original.AddKey(0.0f, 0.0f);
+    original.AddKey(1.0f, 1.0f);
+    Curve copy = original;
+    EXPECT_EQ(&copy.Keys(), &original.Keys()) << "a copy costs no new keys";
+    copy.AddKey(3.0f, 5.0f);
+    // The copy's middle key gained a neighbour and a slope; the original's did not.
+    ASSERT_EQ(original.KeyCount(), 2u);
+    EXPECT_EQ(original.Keys()[1].inTangent, 0.0f);
+    EXPECT_EQ(original.Evaluate(3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(copy.Keys()[1].inTangent, 5.0f / 3.0f);
+    EXPECT_EQ(copy.Evaluate(3.0f), 5.0f);
+    original.AddKey(-1.0f, 2.0f);
+    EXPECT_EQ(copy.KeyCount(), 3u);
+    EXPECT_EQ(copy.Evaluate(-1.0f), 0.0f);
+}
+
 }  // namespace
 }  // namespace to

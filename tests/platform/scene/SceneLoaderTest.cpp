@@ -236,6 +236,28 @@ TEST_F(SceneLoaderTest, HostileInputIsRefusedWithoutCrashing) {
     EXPECT_NE(error.find("/nonexistent/scene.json: cannot open"), std::string::npos);
 }
 
+TEST_F(SceneLoaderTest, CopiesShareACurveReadOnceAndReadItAgainWhenItsValueChanged) {
+    auto asset = Load(R"({"templates": {"T": {"name": "T", "components": {"Recorder": {
+        "curve": {"keys": [[0, 0], [1, 2]]}}}}}, "objects": []})");
+    ASSERT_TRUE(asset) << error;
+    Scene scene;
+    const TemplateRef t = asset->Template("T");
+    SceneObject* first = t.Instantiate(scene, {}, {1, 0, 0, 0});
+    SceneObject* second = t.Instantiate(scene, {}, {1, 0, 0, 0});
+    ASSERT_TRUE(first && second);
+    Curve& a = first->GetComponent<Recorder>()->curve;
+    const Curve& b = second->GetComponent<Recorder>()->curve;
+    EXPECT_EQ(&a.Keys(), &b.Keys()) << "read once, shared";
+    a.AddKey(2.0f, 7.0f);
+    EXPECT_EQ(b.KeyCount(), 2u) << "a copy's change stays its own";
+
+    asset->templates.at("T").components[0].fields["curve"]["keys"][1][1] = 4;
+    SceneObject* third = t.Instantiate(scene, {}, {1, 0, 0, 0});
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->GetComponent<Recorder>()->curve.Evaluate(1.0f), 4.0f);
+    EXPECT_FLOAT_EQ(b.Evaluate(1.0f), 2.0f);
+}
+
 TEST_F(SceneLoaderTest, ReloadKeepsTheSurvivorAndRecreatesEverythingElse) {
     auto asset = Load(kGood);
     ASSERT_TRUE(asset) << error;
