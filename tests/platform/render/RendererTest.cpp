@@ -32,6 +32,16 @@ RectTransform& AddElement(Scene& scene, Canvas& canvas, const char* name, glm::v
     return r;
 }
 
+// A full-screen canvas covered by a mid-grey image, for labels to be drawn on.
+Canvas& GreyPaper(Scene& scene) {
+    Canvas& canvas = AddCanvas(scene, 0);
+    AddElement(scene, canvas, "Paper", {0, 0}, {1, 1}, {0, 0})
+        .Object()
+        .AddComponent<Image>()
+        .color = {0.5f, 0.5f, 0.5f, 1};
+    return canvas;
+}
+
 struct LitCase {
     float lightTiltDegrees;  // from straight at the box's front face
     float expectedFactor;    // ambient 0.2 + 0.8 * cos(tilt)
@@ -218,11 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextTest,
 
 TEST_F(RenderTest, OutlinedLabelRingsItsGlyphsWithTheOutlineColourScaledByItsAlpha) {
     AddCamera(2.0f, {0, 0, 0, 1});
-    Canvas& canvas = AddCanvas(scene, 0);
-    AddElement(scene, canvas, "Paper", {0, 0}, {1, 1}, {0, 0})
-        .Object()
-        .AddComponent<Image>()
-        .color = {0.5f, 0.5f, 0.5f, 1};
+    Canvas& canvas = GreyPaper(scene);
     RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
     Text& text = r.Object().AddComponent<Text>();
     text.text = "IO";
@@ -267,11 +273,7 @@ class KeptLabelTest : public RenderTest, public ::testing::WithParamInterface<La
 
 TEST_P(KeptLabelTest, APictureFollowsTheChangeOfItsLabel) {
     AddCamera(2.0f, {0, 0, 0, 1});
-    Canvas& canvas = AddCanvas(scene, 0);
-    AddElement(scene, canvas, "Paper", {0, 0}, {1, 1}, {0, 0})
-        .Object()
-        .AddComponent<Image>()
-        .color = {0.5f, 0.5f, 0.5f, 1};
+    Canvas& canvas = GreyPaper(scene);
     auto make = [&](const char* name) -> std::pair<Text&, RectTransform&> {
         RectTransform& r = AddElement(scene, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
         Text& t = r.Object().AddComponent<Text>();
