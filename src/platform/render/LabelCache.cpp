@@ -14,8 +14,8 @@ void LabelCache::Release(Entry& e) {
     e.framebuffer = e.texture = 0;
 }
 
-LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, const glm::ivec4& rect,
-                                    int64_t frame, bool& redraw) {
+LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, int64_t frame,
+                                    bool& redraw) {
     auto it = std::find_if(entries.begin(), entries.end(),
                            [&](const Entry& e) { return e.key.label == key.label; });
     if (it == entries.end()) {
@@ -24,16 +24,16 @@ LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, const
     }
     Entry& e = *it;
     e.lastUsed = frame;
-    redraw = !(e.key == key) || e.text != text || e.rect != rect || !e.texture;
+    redraw = !(e.key == key) || e.text != text || !e.texture;
     if (!redraw) return e;
     e.key = key;
     e.text.assign(text);
-    e.rect = rect;
     return e;
 }
 
-void LabelCache::BindForDrawing(Entry& e) {
-    const glm::ivec2 size(e.rect.z, e.rect.w);
+void LabelCache::BindForDrawing(Entry& e, const glm::ivec4& rect) {
+    e.rect = rect;
+    const glm::ivec2 size(rect.z, rect.w);
     if (!e.texture) {
         glGenTextures(1, &e.texture);
         glGenFramebuffers(1, &e.framebuffer);

@@ -22,7 +22,7 @@ class LabelCache {
     static constexpr size_t kValues = 48;
     struct Key {
         const void* label = nullptr;  // which label it is, to find its entry again fast
-        const void* font = nullptr;
+        const void* font = nullptr;   // never null in a key that has a picture
         std::array<float, kValues> values{};
         bool operator==(const Key&) const = default;
     };
@@ -40,13 +40,14 @@ class LabelCache {
     LabelCache& operator=(const LabelCache&) = delete;
     ~LabelCache();
 
-    // The entry for `key` and `text` covering `rect`; `redraw` is set when its pixels have to be
-    // drawn (anew): then BindForDrawing.
-    Entry& Find(const Key& key, std::string_view text, const glm::ivec4& rect, int64_t frame,
-                bool& redraw);
-    // Sizes the entry's texture to its rectangle and binds its framebuffer; whatever was waiting
-    // to be drawn into the frame must be drawn before.
-    void BindForDrawing(Entry& e);
+    // The entry for `key` and `text`; `redraw` is set when its pixels have to be drawn (anew):
+    // then BindForDrawing, or Forget when there is nothing to draw.
+    Entry& Find(const Key& key, std::string_view text, int64_t frame, bool& redraw);
+    // Sizes the entry's texture to `rect`, the box's pixels the label covers, and binds its
+    // framebuffer; whatever was waiting to be drawn into the frame must be drawn before.
+    void BindForDrawing(Entry& e, const glm::ivec4& rect);
+    // The entry holds no picture of its key: the next Find draws it again.
+    static void Forget(Entry& e) { e.key.font = nullptr; }
     // Releases the pictures of labels not drawn for a while (gone, or on a page not shown).
     void Trim(int64_t frame);
     size_t Count() const { return entries.size(); }

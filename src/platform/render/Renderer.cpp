@@ -576,30 +576,9 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
     }
 
     // A ringed label on the screen: its picture is kept, drawn again only when something it
-    // follows changed. The rectangle is the box's pixels its quads can touch.
-    glm::vec2 min(1e30f), max(-1e30f);
-    glyphs({0.0f, 0.0f}, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
-        min = glm::min(min, glm::min(p0, p1));
-        max = glm::max(max, glm::max(p0, p1));
-    });
-    if (min.x > max.x) return;
-    min -= glm::vec2(label.outlineWidth);
-    max += glm::vec2(label.outlineWidth);
+    // follows changed; what it follows also fixes the rectangle, so a kept one says it.
     const glm::mat4 toClip = viewProjection * world;
     const glm::vec2 box(viewBox.Size());
-    glm::vec2 pxMin(1e30f), pxMax(-1e30f);
-    for (int c = 0; c < 4; ++c) {
-        const glm::vec4 p =
-            toClip * glm::vec4((c & 1) ? max.x : min.x, (c & 2) ? max.y : min.y, 0.0f, 1.0f);
-        const glm::vec2 px = (glm::vec2(p) / p.w + 1.0f) * 0.5f * box;
-        pxMin = glm::min(pxMin, px);
-        pxMax = glm::max(pxMax, px);
-    }
-    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(pxMin)) - 1, glm::ivec2(0));
-    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(pxMax)) + 1, viewBox.Size());
-    if (to.x <= from.x || to.y <= from.y) return;
-    const glm::ivec4 px(from, to - from);
-
     LabelCache::Key key;
     key.label = &label;
     key.font = entry;
@@ -617,12 +596,39 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
         put(c.a);
     }
     bool redraw = false;
-    LabelCache::Entry& kept = labelPictures.Find(key, text, px, frameNumber, redraw);
+    LabelCache::Entry& kept = labelPictures.Find(key, text, frameNumber, redraw);
     if (redraw) {
+        // The box's pixels its quads can touch.
+        glm::vec2 min(1e30f), max(-1e30f);
+        glyphs({0.0f, 0.0f}, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
+            min = glm::min(min, glm::min(p0, p1));
+            max = glm::max(max, glm::max(p0, p1));
+        });
+        if (min.x > max.x) {
+            LabelCache::Forget(kept);  // spaces only: no glyph to draw
+            return;
+        }
+        min -= glm::vec2(label.outlineWidth);
+        max += glm::vec2(label.outlineWidth);
+        glm::vec2 pxMin(1e30f), pxMax(-1e30f);
+        for (int c = 0; c < 4; ++c) {
+            const glm::vec4 p =
+                toClip * glm::vec4((c & 1) ? max.x : min.x, (c & 2) ? max.y : min.y, 0.0f, 1.0f);
+            const glm::vec2 px = (glm::vec2(p) / p.w + 1.0f) * 0.5f * box;
+            pxMin = glm::min(pxMin, px);
+            pxMax = glm::max(pxMax, px);
+        }
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(pxMin)) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(pxMax)) + 1, viewBox.Size());
+        if (to.x <= from.x || to.y <= from.y) {
+            LabelCache::Forget(kept);  // all of it off the screen
+            return;
+        }
+        const glm::ivec4 px(from, to - from);
         // Into the label's own texture, through the same transform moved to its rectangle, so
         // each texel gets exactly what its pixel would have.
         batch.Flush();
-        labelPictures.BindForDrawing(kept);
+        labelPictures.BindForDrawing(kept, px);
         const glm::vec2 lo2(px.x, px.y), size(px.z, px.w);
         const glm::mat4 toRect =
             glm::translate(glm::mat4(1.0f), glm::vec3((box - 2.0f * lo2) / size - 1.0f, 0.0f)) *
@@ -639,6 +645,7 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
         glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
         if (!scissors.empty()) glEnable(GL_SCISSOR_TEST);
     }
+    const glm::ivec4& px = kept.rect;
     // The picture, texel for pixel, in the box's pixels (rows from the bottom).
     batch.Begin(glm::ortho(0.0f, box.x, 0.0f, box.y, -1.0f, 1.0f));
     batch.Premultiplied(true);
