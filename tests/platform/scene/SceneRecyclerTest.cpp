@@ -54,6 +54,14 @@ class SceneRecyclerTest : public ::testing::Test {
         asset = SceneLoader(registry).LoadText(kScene, "t.json", &error);
         EXPECT_TRUE(asset) << error;
     }
+    // Loads the file into `scene`; false, with the loader's line reported, when it cannot.
+    bool Load(Scene& scene) {
+        scene.SetSource(asset);
+        std::string error;
+        const bool ok = scene.Load(&error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
     SceneObject* Copy(Scene& scene) {
         return asset->Template("Box").Instantiate(scene, {5, 0, 0}, {1, 0, 0, 0});
     }
@@ -108,12 +116,8 @@ void ExpectSameCopy(SceneObject& reused, SceneObject& fresh) {
 TEST_F(SceneRecyclerTest, ACopyInFreedBlocksEqualsAFreshCopy) {
     Scene used;
     Scene unused;
-    unused.SetSource(asset);
-    std::string error;
-    ASSERT_TRUE(unused.Load(&error)) << error;
-
-    used.SetSource(asset);
-    ASSERT_TRUE(used.Load(&error)) << error;
+    ASSERT_TRUE(Load(unused));
+    ASSERT_TRUE(Load(used));
     SceneObject* first = Copy(used);
     ASSERT_NE(first, nullptr);
     used.Frame(1 / 60.f);
@@ -156,9 +160,7 @@ TEST_F(SceneRecyclerTest, RefsToAFreedCopyStayEmptyWhenItsBlocksAreUsedAgain) {
     Ref<Component> component;
     {
         Scene scene;
-        scene.SetSource(asset);
-        std::string error;
-        ASSERT_TRUE(scene.Load(&error)) << error;
+        ASSERT_TRUE(Load(scene));
         SceneObject* first = Copy(scene);
         ASSERT_NE(first, nullptr);
         object = first;
@@ -199,9 +201,7 @@ TEST_F(SceneRecyclerTest, RefsToAFreedCopyStayEmptyWhenItsBlocksAreUsedAgain) {
 
 TEST_F(SceneRecyclerTest, ABlockIsUsedOnlyForItsOwnTypeAndTheTemplateAsItIsNow) {
     Scene scene;
-    scene.SetSource(asset);
-    std::string error;
-    ASSERT_TRUE(scene.Load(&error)) << error;
+    ASSERT_TRUE(Load(scene));
     SceneObject* first = Copy(scene);
     ASSERT_NE(first, nullptr);
     // Run-time additions: one of a type the template has, one it does not.
