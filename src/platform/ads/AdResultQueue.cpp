@@ -1,6 +1,7 @@
 #include "platform/ads/AdResultQueue.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/core/Log.h"
 
@@ -13,6 +14,8 @@ void AdResultQueue::Deliver() {
         if (!callback) continue;
         try {
             callback(result);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             LogError("ad result callback (%s) failed: %s", ShowResultName(result), e.what());
         } catch (...) {

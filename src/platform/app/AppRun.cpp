@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
 #include "platform/app/App.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/OutOfMemory.h"
 #include "platform/app/ProcessAge.h"
+#include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -54,13 +58,19 @@ int AppRun::ReadScene() {
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
     reader = std::thread([this, path = std::move(path)] {
-        asset = SceneLoader(registry).LoadFile(path, &readError);
-        if (!asset) {
-            readCode = 2;
-        } else if (!game.CheckScene(*asset, &readError)) {
-            readError = path + ": " + readError;
+        try {
+            asset = SceneLoader(registry).LoadFile(path, &readError);
+            if (!asset) {
+                readCode = 2;
+            } else if (!game.CheckScene(*asset, &readError)) {
+                readError = path + ": " + readError;
+                asset.reset();
+                readCode = 2;
+            }
+        } catch (const std::bad_alloc&) {
             asset.reset();
-            readCode = 2;
+            readError = "out of memory";
+            readCode = OutOfMemory::kExitCode;
         }
     });
     return 0;
@@ -187,6 +197,10 @@ int AppRun::LoadScene() {
 void AppRun::Loop() {
     bool running = true;
     while (running) {
+        if (const int signal = StopSignals::Received()) {
+            LogInfo("stopping on signal %d (%s)", signal, strsignal(signal));
+            break;
+        }
         if (backend->Paused()) {
             // In the background: no frames, no sound, and no stale delta on return.
             audio->SetPaused(true);

@@ -1,6 +1,7 @@
 #include "platform/physics/PointerEvents.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -62,6 +63,8 @@ void PointerEvents::Notify(const Ref<SceneObject>& target, void (PointerReceiver
         // Like the frame loop's hooks, a failing receiver is logged and the rest still hear.
         try {
             (receiver->*call)();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             LogError("%s.%s on \"%s\" failed: %s", c->TypeName(), what, o->Name().c_str(),
                      e.what());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include "platform/core/Log.h"
 #include "platform/scene/SceneAsset.h"
@@ -14,6 +15,8 @@ template <class Fn>
 void Guarded(Component& c, const char* hook, Fn&& fn) {
     try {
         fn();
+    } catch (const std::bad_alloc&) {
+        throw;  // not the component's fault: the run ends, in one line
     } catch (const std::exception& e) {
         LogError("%s.%s on \"%s\" failed: %s", c.TypeName(), hook, c.Object().Name().c_str(),
                  e.what());
