@@ -38,6 +38,18 @@ glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
+// A pixel coordinate as an integer, held far outside any screen when it is out of int's reach
+// (converting such a float is undefined) and 0 when it is no number at all.
+int ToPixel(float x) {
+    constexpr float kFar = 1 << 24;
+    if (!(x == x)) return 0;
+    return static_cast<int>(std::clamp(x, -kFar, kFar));
+}
+
+glm::ivec2 ToPixels(glm::vec2 p) {
+    return {ToPixel(p.x), ToPixel(p.y)};
+}
+
 // True when the object or one above it carries a canvas: it is drawn in that canvas's pass.
 bool InCanvas(const SceneObject& object) {
     return Canvas::Of(object) != nullptr;
@@ -421,8 +433,8 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
 glm::ivec4 Renderer::ToScissor(const UiRect& px) const {
     // Screen rectangles are in the box's pixels; GL counts the frame's rows from the bottom.
     const glm::ivec2 o = viewBox.Origin();
-    return {o.x + int(px.x), frameSize.y - o.y - int(px.y + px.height), int(px.width + 0.5f),
-            int(px.height + 0.5f)};
+    return {o.x + ToPixel(px.x), frameSize.y - o.y - ToPixel(px.y + px.height),
+            ToPixel(px.width + 0.5f), ToPixel(px.height + 0.5f)};
 }
 
 bool Renderer::Overlaps(const glm::ivec4& a, const glm::ivec4& b) {
@@ -618,8 +630,8 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
             pxMin = glm::min(pxMin, px);
             pxMax = glm::max(pxMax, px);
         }
-        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(pxMin)) - 1, glm::ivec2(0));
-        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(pxMax)) + 1, viewBox.Size());
+        const glm::ivec2 from = glm::max(ToPixels(glm::floor(pxMin)) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(ToPixels(glm::ceil(pxMax)) + 1, viewBox.Size());
         if (to.x <= from.x || to.y <= from.y) {
             LabelCache::Forget(kept);  // all of it off the screen
             return;
