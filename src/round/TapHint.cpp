@@ -1,5 +1,6 @@
 #include "round/TapHint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,7 +50,9 @@ void TapHint::OnFrame() {
 }
 
 bool TapHint::LandingInReach() {
-    const float dt = GetScene().Clock().UnscaledDeltaTime();
+    // Looked at frame by frame, the lead and the jump are each 1/dt frames, and a finer frame
+    // made each frame's look cost its square; a display's frame is as fine as a prompt needs.
+    const float dt = std::max(GetScene().Clock().UnscaledDeltaTime(), kLookStep);
     if (!predictor.Read(GetScene(), dt)) return false;
     const Character* character = game->player ? game->player->GetComponent<Character>() : nullptr;
     if (!character || character->dead) return false;
