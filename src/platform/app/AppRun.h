@@ -46,6 +46,8 @@ class AppRun {
     int StartDevices();
     int LoadScene();
     void Loop();
+    // One turn of the loop, for a platform that owns the loop itself; false once the run ends.
+    bool Step();
     // Quits the scene and the game, saves, writes the screenshot and the report: the exit code.
     int Shutdown();
 
