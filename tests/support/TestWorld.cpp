@@ -89,6 +89,7 @@ void TestWorld::Tap() {
 void TestWorld::Press(glm::vec2 at) {
     input.BeginFrame();
     input.PressPrimary(at);
+    if (beforeFrame) beforeFrame(GetScene(), input);
     RunFrame();
     releasePending = true;
     releaseAt = at;

@@ -75,7 +75,8 @@ class TestWorld {
 
     Scene& GetScene() { return world.GetScene(); }
 
-    // Runs before each frame's scene update, after the input was read (the autoplayer's place).
+    // Runs before each frame's scene update, pressing frames included, after the input was read
+    // (the autoplayer's place).
     std::function<void(Scene&, Input&)> beforeFrame;
 
     MemoryKeyValueStore store;
