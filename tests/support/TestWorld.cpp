@@ -23,6 +23,7 @@ Services TestWorld::Lent() {
     lent.materials = &materials;
     lent.meshes = &meshes;
     lent.store = &store;
+    lent.clock = &clock;
     lent.audio = &audio;
     lent.ads = &ads;
     lent.android = &android;

@@ -165,10 +165,10 @@ int AppRun::LoadScene() {
     lent.ads = ads.get();
     lent.android = android.get();
     lent.store = store.get();
+    lent.clock = &clock;
     // The scene is made after the services it is given and dies before them.
     host = std::make_unique<SceneHost>(lent, &game);
     scene = &host->GetScene();
-    scene->Provide<Clock>(&clock);
     scene->SetSource(asset);
     game.OnStart(*scene, options);
     if (!scene->Load(&error)) return Fail(2, error);

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
+#include "platform/store/Clock.h"
 #include "platform/store/KeyValueStore.h"
 
 // X(type, member): the type the scene is asked for and the member that lends it.
@@ -23,7 +24,8 @@
     X(AudioDevice, audio)         \
     X(VideoAdService, ads)        \
     X(AndroidBridge, android)     \
-    X(KeyValueStore, store)
+    X(KeyValueStore, store)       \
+    X(Clock, clock)
 
 namespace to {
 
