@@ -45,7 +45,7 @@ int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options
     auto shared = std::shared_ptr<AppRun>(std::move(owned));
     WebLoop::Run(
         [shared, first = true]() mutable {
-            const bool more = shared->Step();
+            const bool more = shared->Tick();
             // The browser presents what a call drew once the call returns: the page learns of
             // the first frame (its loading is over) after that call.
             if (first) web_frame_shown();
