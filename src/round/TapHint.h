@@ -4,9 +4,9 @@
 // comes back.
 #pragma once
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldVisitor.h"
+#include "play/LandingPredictor.h"
 
 namespace to {
 

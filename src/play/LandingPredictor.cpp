@@ -1,4 +1,4 @@
-#include "autoplay/LandingPredictor.h"
+#include "play/LandingPredictor.h"
 
 #include <algorithm>
 #include <cmath>

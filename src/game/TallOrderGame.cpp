@@ -1,4 +1,4 @@
-#include "round/TallOrderGame.h"
+#include "game/TallOrderGame.h"
 
 #include <algorithm>
 
