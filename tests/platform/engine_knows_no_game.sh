@@ -7,7 +7,7 @@
 set -u
 root=${1:?usage: $0 SOURCE_ROOT}
 cd "$root" || exit 2
-game_dirs=(src/data src/round src/play src/menu src/fx src/look src/audio src/autoplay)
+game_dirs=(src/data src/game src/round src/play src/menu src/fx src/look src/audio src/autoplay)
 engine=src/platform
 
 # Identifiers: matched whole and with their case, as code and resource paths spell them. A
