@@ -301,32 +301,8 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
     for (const auto& component : object.Components()) {
         Component* c = component.get();
         if (!c->Enabled() || !c->GetLifetime().Alive()) continue;
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c); mesh && inWorldCanvas) {
-            // In the world a mesh is just another solid object in front of or behind others.
-            batch->Flush();
-            glEnable(GL_CULL_FACE);
-            glDepthMask(GL_TRUE);
-            DrawMesh(*mesh, viewProjection);
-            glDisable(GL_CULL_FACE);
-            glDepthMask(GL_FALSE);
-            continue;
-        }
         if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-            batch->Flush();
-            if (!inUi3D) {
-                // A 3D preview is drawn over what the canvas drew so far and tested only against
-                // the other 3D objects of its run.
-                glDepthMask(GL_TRUE);
-                glClear(GL_DEPTH_BUFFER_BIT);
-                inUi3D = true;
-            }
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_CULL_FACE);
-            glDepthMask(GL_TRUE);
-            DrawMesh(*mesh, viewProjection);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_CULL_FACE);
-            glDepthMask(GL_FALSE);
+            DrawUiMesh(*mesh, viewProjection);
             continue;
         }
         if (auto* image = dynamic_cast<Image*>(c)) {
@@ -353,6 +329,33 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
         for (const Transform* child : object.GetTransform().Children())
             DrawUiNode(child->Object(), viewProjection);
     if (scissored) PopScissor();
+}
+
+void Renderer::DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProjection) {
+    batch->Flush();
+    if (inWorldCanvas) {
+        // In the world a mesh is just another solid object in front of or behind others.
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        DrawMesh(mesh, viewProjection);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        return;
+    }
+    if (!inUi3D) {
+        // A 3D preview is drawn over what the canvas drew so far and tested only against the
+        // other 3D objects of its run.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        inUi3D = true;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    DrawMesh(mesh, viewProjection);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
 }
 
 glm::ivec4 Renderer::ToScissor(const UiRect& px) const {

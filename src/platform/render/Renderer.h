@@ -96,6 +96,8 @@ class Renderer final : public OverlayPainter {
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
     void DrawUiNode(SceneObject& object, const glm::mat4& viewProjection);
+    // A mesh inside a canvas: a 3D preview on the screen, or a solid object on a world canvas.
+    void DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProjection);
     void DrawImage(const Image& image);
     void DrawText(const class Text& text, const Canvas& canvas, const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
