@@ -181,6 +181,11 @@ void MenuController::Back() {
         window->Close();
         return;
     }
+    // Back from a question declines it: the offer is not paused under "PAUSED".
+    if (menuSts == MenuStatus::retry) {
+        Skip();
+        return;
+    }
     if (RoundPause* pause = scene.FindComponent<RoundPause>(); pause && pause->InRound()) {
         pause->Pause();
         return;

@@ -61,15 +61,19 @@ void RoundPause::OnFrame() {
     const bool away = input.FocusLost() || !input.Focused();
     if (away && InRound()) {
         Pause();
-    } else if (!InRound() && !Holding()) {
-        MusicHandler* music = Music();
-        if (away && !musicHeldForFocus && music) {
+    } else if (!InRound() && !Holding() && !input.Focused() && !musicHeldForFocus) {
+        // Only while the player is really away: a focus that came back within the frame has
+        // nothing to hold, and a hold taken here must not outlive the menu.
+        if (MusicHandler* music = Music()) {
             music->SetHeld(true);
             musicHeldForFocus = true;
-        } else if (input.Focused() && musicHeldForFocus) {
-            if (music) music->SetHeld(false);
-            musicHeldForFocus = false;
         }
+    }
+    // Released whatever the round does meanwhile: a round started in the frame focus came back
+    // would otherwise play in silence to its end.
+    if (input.Focused() && musicHeldForFocus) {
+        if (MusicHandler* music = Music()) music->SetHeld(false);
+        musicHeldForFocus = false;
     }
     ShowPauseButton();
 }
@@ -93,6 +97,12 @@ void RoundPause::Pause() {
     Show(panel, true);
     Show(pauseButton, false);
     ShowHeldLabels(false);
+    // One question at a time: the offer waits, timer and all, behind the pause.
+    if (OnOffer()) Show(menu->retryBtn, false);
+}
+
+bool RoundPause::OnOffer() const {
+    return menu && menu->menuSts == MenuController::MenuStatus::retry;
 }
 
 void RoundPause::ShowHeldLabels(bool shown) {
@@ -124,6 +134,7 @@ void RoundPause::Resume() {
 
 void RoundPause::Go() {
     state = State::Running;
+    if (OnOffer()) Show(menu->retryBtn, true);
     GetScene().Clock().SetTimeScale(1.0f);
     if (MusicHandler* music = Music()) music->SetHeld(false);
     ShowHeldLabels(true);

@@ -54,9 +54,7 @@ class Played {
                 }
             }
         }
-        world.ads.Update(dt);
-        world.GetScene().Frame(dt);
-        world.audio.Update(dt);
+        world.Frame(dt);
         ++frames;
         if (const Character* c = Hero(); c && c->dead) died = true;
     }

@@ -91,7 +91,10 @@ SimulatedAdNetwork::PixelBox SimulatedAdNetwork::CloseControl(glm::ivec2 screen)
 
 bool SimulatedAdNetwork::HandlePointer(glm::vec2 position, glm::ivec2 screen) {
     if (!showing) return false;
-    if (CanClose() && CloseControl(screen).Contains(position)) End(ShowResult::Skipped);
+    // A finger still tapping at what was on screen before must not close the video the moment
+    // its control comes up.
+    const bool settled = videoTime >= kCloseAfterSeconds + kCloseGraceSeconds;
+    if (CanClose() && settled && CloseControl(screen).Contains(position)) End(ShowResult::Skipped);
     // Every press belongs to the video while it shows, on the control or not.
     return true;
 }

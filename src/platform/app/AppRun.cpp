@@ -155,29 +155,22 @@ int AppRun::StartDevices() {
 }
 
 int AppRun::LoadScene() {
+    Services lent;
+    lent.input = &input;
+    lent.random = random.get();
+    lent.reference = &reference;
+    lent.materials = &materials;
+    lent.meshes = &meshes;
+    lent.audio = audio.get();
+    lent.ads = ads.get();
+    lent.android = android.get();
+    lent.store = store.get();
+    lent.clock = &clock;
     // The scene is made after the services it is given and dies before them.
-    world = std::make_unique<SceneWorld>();
-    scene = &world->GetScene();
-    services.options = &options;
-    services.scene = scene;
-    services.input = &input;
-    services.store = store.get();
-    services.clock = &clock;
-    services.random = random.get();
-    services.audio = audio.get();
-    services.ads = ads.get();
-    services.android = android.get();
-    scene->Provide<Input>(&input);
-    scene->Provide<Random>(random.get());
-    scene->Provide<ReferenceScreen>(&reference);
-    scene->Provide<MaterialLibrary>(&materials);
-    scene->Provide<MeshLibrary>(&meshes);
-    scene->Provide<AudioDevice>(audio.get());
-    scene->Provide<VideoAdService>(ads.get());
-    scene->Provide<AndroidBridge>(android.get());
-    scene->Provide<KeyValueStore>(store.get());
+    host = std::make_unique<SceneHost>(lent, &game);
+    scene = &host->GetScene();
     scene->SetSource(asset);
-    game.OnStart(services);
+    game.OnStart(*scene, options);
     if (!scene->Load(&error)) return Fail(2, error);
     input.SetScreenSize(backend->DrawableSize());
     backend->Prepare(*scene);
@@ -185,60 +178,39 @@ int AppRun::LoadScene() {
 }
 
 void AppRun::Loop() {
-    bool running = true;
-    while (running) {
+    for (;;) {
         if (backend->Paused()) {
-            // In the background: no frames, no sound, and no stale delta on return.
-            audio->SetPaused(true);
+            host->Pause();
             backend->WaitForEvents();
-            input.BeginFrame();
-            running = backend->PollEvents(input);
-            continue;
         }
-        // The delta may wait for the display's pace; the frame's own work is timed after it.
-        const float dt = backend->FrameDelta();
-        const Stopwatch::time_point frameStart = Stopwatch::now();
-        input.BeginFrame();
-        if (!backend->PollEvents(input)) break;
-        Frame(dt, frameStart);
-        ++frames;
-        if (options.frames && frames >= options.frames) running = false;
-        if (game.WantsToStop(services)) running = false;
+        if (!Tick()) return;
     }
 }
 
-void AppRun::Frame(float dt, Stopwatch::time_point frameStart) {
-    const glm::ivec2 screen = backend->DrawableSize();
-    input.SetScreenSize(screen);
+bool AppRun::Tick() {
+    if (backend->Paused()) {
+        // In the background: no frames, no sound, and no stale delta on return.
+        host->Pause();
+        input.BeginFrame();
+        return backend->PollEvents(input);
+    }
+    // The delta may wait for the display's pace; the frame's own work is timed after it.
+    const float dt = backend->FrameDelta();
+    const Stopwatch::time_point frameStart = Stopwatch::now();
+    input.BeginFrame();
+    if (!backend->PollEvents(input)) return false;
+    input.SetScreenSize(backend->DrawableSize());
+    host->Frame(dt);
+    host->Draw(*backend);
+    CountFrame(frameStart);
+    ++frames;
+    bool running = true;
+    if (options.frames && frames >= options.frames) running = false;
+    if (game.WantsToStop(*scene)) running = false;
+    return running;
+}
 
-    // A video covers the game as it would on a phone: the scene waits and hears nothing, and
-    // the pointer belongs to the video's close control.
-    ads->Update(dt);
-    const bool video = ads->IsShowing();
-    audio->SetPaused(video);
-    if (video) {
-        if (input.PrimaryDown()) ads->HandlePointer(input.PointerPosition(), screen);
-    } else {
-        game.BeforeFrame(services);
-        scene->Frame(dt);
-        game.AfterFrame(services);
-    }
-    audio->Update(dt);
-    if (video) {
-        struct Overlay {
-            SimulatedAdNetwork* ads;
-            glm::ivec2 screen;
-        } overlay{ads.get(), screen};
-        backend->Render(
-            *scene,
-            [](OverlayPainter& painter, void* user) {
-                auto* o = static_cast<Overlay*>(user);
-                o->ads->DrawOverlay(painter, o->screen);
-            },
-            &overlay);
-    } else {
-        backend->Render(*scene, nullptr, nullptr);
-    }
+void AppRun::CountFrame(Stopwatch::time_point frameStart) {
     // The first frame makes what the later ones reuse: it is part of start-up, not a frame of
     // the statistics.
     if (frames == 0) {
@@ -268,7 +240,7 @@ bool AppRun::WriteReport() {
 
 int AppRun::Shutdown() {
     scene->Quit();
-    game.OnQuit(services);
+    game.OnQuit(*scene);
     int status = 0;
     // A clean quit leaves nothing unsaved: the last writes are flushed and waited for.
     store->Flush();
@@ -276,7 +248,7 @@ int AppRun::Shutdown() {
     if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error))
         status = Fail(1, error);
     if (!options.report.empty() && !WriteReport()) status = 1;
-    world.reset();
+    host.reset();
     return status;
 }
 

@@ -178,7 +178,9 @@ void WindowBackend::Prepare(Scene& scene) {
 }
 
 void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) {
-    if (Paused()) return;
+    // A window that only lost focus is still seen: the frame that answered the loss (a game
+    // showing that it has paused) must reach it before the loop waits.
+    if (minimised || background) return;
     const ViewportBox view = View();
     if (view.Size().x <= 0 || view.Size().y <= 0) return;
     renderer->Render(scene, view, overlay, user);
