@@ -10,7 +10,7 @@ namespace to {
 
 StoreSchema GameSettingsSchema() {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    const int32_t skins = static_cast<int32_t>(MakeSkinData().size());
+    const int32_t skins = static_cast<int32_t>(kSkins.size());
 
     StoreSchema schema;
     for (const SettingDef& def : kSettings) {
@@ -30,7 +30,7 @@ StoreSchema GameSettingsSchema() {
                 break;
         }
         rule.neverDecreases = def.onlyGrows;
-        schema.Add(std::string(def.key), rule);
+        schema.Add(std::string(def.name), rule);
     }
     // An owned skin stays owned: its key holds 1 and never goes away. Skin 0 needs no key.
     for (int32_t s = 1; s < skins; ++s) {

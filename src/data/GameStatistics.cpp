@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "data/CalendarDate.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -20,33 +19,33 @@ int32_t SaturatedSum(int32_t total, int32_t amount) {
 
 }  // namespace
 
-GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& storeIn,
+GameStatistics::GameStatistics(IPersistentData& dataApi, SettingsStore& settingsIn,
                                const Clock& clockIn)
-    : round(), data(dataApi), store(storeIn), clock(clockIn) {
+    : round(), data(dataApi), settings(settingsIn), clock(clockIn) {
     Load();
 }
 
 void GameStatistics::Load() {
-    highScore = data.GetValue(SettingsKeys::HighScore);
-    lifetimeJumps = data.GetValue(SettingsKeys::Jumps);
-    lifetimeCredits = data.GetValue(SettingsKeys::LifetimeCredits);
-    lifetimePerfects = data.GetValue(SettingsKeys::PerfectJumps);
-    lifetimeBestCombo = data.GetValue(SettingsKeys::BestCombo);
-    timesPlayed = data.GetValue(SettingsKeys::TimesPlayed);
-    timesWatchedAd = data.GetValue(SettingsKeys::TimesWatchedAd);
-    highestStack = data.GetValue(SettingsKeys::HighestStack);
+    highScore = data.GetValue(Setting::HighScore);
+    lifetimeJumps = data.GetValue(Setting::Jumps);
+    lifetimeCredits = data.GetValue(Setting::LifetimeCredits);
+    lifetimePerfects = data.GetValue(Setting::PerfectJumps);
+    lifetimeBestCombo = data.GetValue(Setting::BestCombo);
+    timesPlayed = data.GetValue(Setting::TimesPlayed);
+    timesWatchedAd = data.GetValue(Setting::TimesWatchedAd);
+    highestStack = data.GetValue(Setting::HighestStack);
     CalculateConsequentDays();
 }
 
 void GameStatistics::Save() {
-    data.SetValue(SettingsKeys::HighScore, highScore);
-    data.SetValue(SettingsKeys::Jumps, lifetimeJumps);
-    data.SetValue(SettingsKeys::PerfectJumps, lifetimePerfects);
-    data.SetValue(SettingsKeys::BestCombo, lifetimeBestCombo);
-    data.SetValue(SettingsKeys::TimesPlayed, timesPlayed);
-    data.SetValue(SettingsKeys::TimesWatchedAd, timesWatchedAd);
-    data.SetValue(SettingsKeys::LifetimeCredits, lifetimeCredits);
-    data.SetValue(SettingsKeys::HighestStack, highestStack);
+    data.SetValue(Setting::HighScore, highScore);
+    data.SetValue(Setting::Jumps, lifetimeJumps);
+    data.SetValue(Setting::PerfectJumps, lifetimePerfects);
+    data.SetValue(Setting::BestCombo, lifetimeBestCombo);
+    data.SetValue(Setting::TimesPlayed, timesPlayed);
+    data.SetValue(Setting::TimesWatchedAd, timesWatchedAd);
+    data.SetValue(Setting::LifetimeCredits, lifetimeCredits);
+    data.SetValue(Setting::HighestStack, highestStack);
     data.Save();
 }
 
@@ -66,12 +65,12 @@ void GameStatistics::EndRound() {
 }
 
 void GameStatistics::CalculateConsequentDays() {
-    consequentDays = store.GetInt(SettingsKeys::ConsequentDays, 0);
+    consequentDays = settings.Read(Setting::ConsequentDays);
 
     const CalendarDate today = CalendarDate::Of(clock.Now());
     std::optional<CalendarDate> previous;
-    if (store.HasKey(SettingsKeys::PreviousDay)) {
-        previousDay = store.GetText(SettingsKeys::PreviousDay).value_or("");
+    if (settings.Has(Setting::PreviousDay)) {
+        previousDay = settings.ReadText(Setting::PreviousDay).value_or("");
         previous = CalendarDate::Parse(previousDay);
     }
     // An absent or unreadable date counts as yesterday, so such a start continues the run.
@@ -90,8 +89,8 @@ void GameStatistics::CalculateConsequentDays() {
     // date, or the true date at the next start would look like a gap of all the days set back.
     previousDay = days < 0 ? previous->Format() : today.Format();
     // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
-    store.SetText(SettingsKeys::PreviousDay, previousDay);
-    store.SetInt(SettingsKeys::ConsequentDays, consequentDays);
+    settings.WriteText(Setting::PreviousDay, previousDay);
+    settings.Write(Setting::ConsequentDays, consequentDays);
 }
 
 }  // namespace to

@@ -18,7 +18,7 @@ void TapHint::Fields(FieldVisitor& f) {
 }
 
 void TapHint::OnCreate() {
-    done = SettingsStore::Read(GameData::Store(), Setting::LandedOnce) != 0;
+    done = GameData::Settings().IsOn(Setting::LandedOnce);
     SetShown(false);
 }
 
@@ -35,7 +35,7 @@ void TapHint::OnFrame() {
     if (game->StackSize() > 0) {
         // Made durable with the round's statistics when it closes.
         done = true;
-        SettingsStore::Write(GameData::Store(), Setting::LandedOnce, 1);
+        GameData::Settings().Write(Setting::LandedOnce, 1);
         SetShown(false);
         return;
     }

@@ -3,9 +3,9 @@
 // first landing is kept in the settings store, so the prompt never comes back.
 #pragma once
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldVisitor.h"
+#include "play/LandingPredictor.h"
 
 namespace to {
 

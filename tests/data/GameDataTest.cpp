@@ -31,7 +31,8 @@ TEST_F(GameDataTest, FirstAccessOnAnEmptyStoreWritesOnlyTheDayKeys) {
 TEST_F(GameDataTest, HoldsThePrefsStoreOverTheConfiguredStoreAndBothCatalogs) {
     GameData::Start();
     EXPECT_NE(dynamic_cast<PersistentDataPrefs*>(&GameData::Persistent()), nullptr);
-    EXPECT_EQ(&GameData::Store(), &store);
+    GameData::Settings().Write(Setting::LandedOnce, 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::LandedOnce), 1) << "the settings door opens on it";
     EXPECT_EQ(GameData::SkinData().size(), 63u);
     EXPECT_EQ(GameData::AchievementData().size(), 24u);
     GameData::Persistent().AddCredits(7);
@@ -62,7 +63,8 @@ TEST_F(GameDataTest, ConfigureAfterTheBuildIsIgnoredWithAWarning) {
     LogCapture log(LogLevel::Warning);
     GameData::Configure(other, clock);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(&GameData::Store(), &store);
+    GameData::Persistent().AddCredits(3);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 3);
     EXPECT_TRUE(other.Contents().empty());
 }
 
@@ -89,7 +91,7 @@ TEST(GameDataFallbackTest, WithoutConfigurationItWarnsAndKeepsDataInMemory) {
     }
     EXPECT_EQ(GameData::Persistent().Credits(), 5);
     EXPECT_EQ(GameData::Statistics().ConsequentDays(), 1);
-    EXPECT_EQ(GameData::Store().GetInt(SettingsKeys::Credits), 5);
+    EXPECT_EQ(GameData::Settings().Read(Setting::Credits), 5);
     GameData::ResetForTests();
 }
 

@@ -22,10 +22,11 @@ constexpr int32_t Max = std::numeric_limits<int32_t>::max();
 
 class GameStatisticsTest : public ::testing::Test {
   protected:
-    GameStatistics Start() { return GameStatistics(data, store, clock); }
+    GameStatistics Start() { return GameStatistics(data, settings, clock); }
 
     MemoryKeyValueStore store;
-    PersistentDataPrefs data{store};
+    SettingsStore settings{store};
+    PersistentDataPrefs data{settings};
     FixedClock clock{LocalDateTime{2026, 3, 15, 9, 30, 0}};
 };
 

@@ -4,10 +4,10 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "data/GameData.h"
+#include "game/TallOrderGame.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "round/TallOrderGame.h"
 
 namespace to {
 

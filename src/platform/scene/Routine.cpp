@@ -1,14 +1,14 @@
 #include "platform/scene/Routine.h"
 
-#include "platform/core/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
 
 void Routine::promise_type::unhandled_exception() {
-    // A routine never takes the frame loop down with it.
+    // A routine never takes the frame loop down with it; it ends here.
     failed = true;
-    LogError("a timed routine raised an exception and was ended");
+    GuardFailed("Routine", "resume", {}, std::current_exception());
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

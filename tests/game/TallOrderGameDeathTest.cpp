@@ -2,10 +2,10 @@
 // failing later far from the mistake.
 #include <gtest/gtest.h>
 
+#include "game/TallOrderGame.h"
 #include "platform/app/AppOptions.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
-#include "round/TallOrderGame.h"
 
 namespace to {
 namespace {

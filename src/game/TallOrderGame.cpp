@@ -1,4 +1,4 @@
-#include "round/TallOrderGame.h"
+#include "game/TallOrderGame.h"
 
 #include <algorithm>
 
@@ -64,8 +64,8 @@ void TallOrderGame::OnStart(Scene& scene, const AppOptions& run) {
     // The app provides both; the player's data has no home without them.
     KeyValueStore* store = scene.Get<KeyValueStore>();
     const Clock* clock = scene.Get<Clock>();
-    TO_ASSERT(store != nullptr);
-    TO_ASSERT(clock != nullptr);
+    TO_ASSERT(store != nullptr, "the app provides the settings store");
+    TO_ASSERT(clock != nullptr, "the app provides the clock");
     played = &scene;
     // Player data is built before the first scene component can ask for it, on the real store.
     GameData::Configure(*store, *clock);
