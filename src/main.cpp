@@ -1,7 +1,7 @@
 // The game's entry point: the app runs the frame loop, the game plugs into it.
+#include "game/TallOrderGame.h"
 #include "platform/app/App.h"
 #include "platform/app/StandardStreams.h"
-#include "round/TallOrderGame.h"
 
 int main(int argc, char** argv) {
     // Before anything is opened, so that nothing opened takes a closed stream's place.

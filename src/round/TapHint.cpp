@@ -19,7 +19,7 @@ void TapHint::Fields(FieldVisitor& f) {
 }
 
 void TapHint::OnCreate() {
-    done = SettingsStore::Read(GameData::Store(), Setting::LandedOnce) != 0;
+    done = GameData::Settings().IsOn(Setting::LandedOnce);
     SetShown(false);
 }
 
@@ -36,7 +36,7 @@ void TapHint::OnFrame() {
     if (game->StackSize() > 0) {
         // Made durable with the round's statistics when it closes.
         done = true;
-        SettingsStore::Write(GameData::Store(), Setting::LandedOnce, 1);
+        GameData::Settings().Write(Setting::LandedOnce, 1);
         SetShown(false);
         return;
     }
@@ -58,15 +58,12 @@ bool TapHint::LandingInReach() {
     if (!character || character->dead) return false;
     // The jump under way decides already, and a tap in it would be ignored.
     if (predictor.Character().jumping) return false;
-    const int jumpFrames = predictor.JumpFrames();
-    const int lead = static_cast<int>(std::ceil(kLeadSeconds / predictor.FrameDelta()));
-    for (int k = 0; k <= lead; ++k) {
-        const LandingPredictor::Result r = predictor.Predict(k, k + jumpFrames + 2);
-        if (r.outcome == LandingPredictor::Outcome::Land) return true;
-        // Standing still until then, a knock comes first: no tap that late helps.
-        if (r.outcome == LandingPredictor::Outcome::Hit && r.frame < k) return false;
-    }
-    return false;
+    // The prompt drawn now is answered by a tap in the next frame: it says "tap" exactly when
+    // that tap lands, never a moment early and never while it fails. The boxes have not yet
+    // moved in this frame (they come after the prompt), so for the predictor this frame is
+    // still to come and the next one is frame 1.
+    const LandingPredictor::Result r = predictor.Predict(1, predictor.JumpFrames() + 3);
+    return r.outcome == LandingPredictor::Outcome::Land;
 }
 
 }  // namespace to

@@ -1,4 +1,4 @@
-#include "autoplay/LandingPredictor.h"
+#include "play/LandingPredictor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ void LandingPredictor::Set(const Jumper& j, std::vector<Mover> movers, float fra
 }
 
 int LandingPredictor::FramesToArrival(size_t box) const {
-    TO_ASSERT(box < boxes.size());
+    TO_ASSERT(box < boxes.size(), "a box index of the movers last Set");
     const Mover& m = boxes[box];
     if (!m.moving) return 0;
     return std::max(0, static_cast<int>(std::ceil((m.journey - m.progress) / dt)));
