@@ -17,6 +17,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAndroidBridge.h"
+#endif
+
 namespace to {
 namespace {
 
@@ -53,7 +57,7 @@ int AppRun::ReadScene() {
     std::string path = options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
-    reader = std::thread([this, path = std::move(path)] {
+    auto read = [this, path = std::move(path)] {
         asset = SceneLoader(registry).LoadFile(path, &readError);
         if (!asset) {
             readCode = 2;
@@ -62,7 +66,13 @@ int AppRun::ReadScene() {
             asset.reset();
             readCode = 2;
         }
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: the file is read before the first frame, from memory.
+    read();
+#else
+    reader = std::thread(std::move(read));
+#endif
     return 0;
 }
 
@@ -145,10 +155,14 @@ int AppRun::StartDevices() {
     if (options.headless) {
         android = std::make_unique<HeadlessAndroidBridge>(0);
     } else {
+#ifdef __EMSCRIPTEN__
+        android = std::make_unique<WebAndroidBridge>();
+#else
         auto desktop =
             std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
         desktop->SetRumble([b = backend.get()](int ms) { b->Rumble(ms); });
         android = std::move(desktop);
+#endif
     }
     android->SetStorePackage(info.storePackage);
     return 0;
