@@ -49,19 +49,22 @@ void TapHint::OnFrame() {
 }
 
 bool TapHint::LandingInReach() {
-    const float dt = GetScene().Clock().UnscaledDeltaTime();
-    if (!predictor.Read(GetScene(), dt)) return false;
+    if (!predictor.Read(GetScene())) return false;
     const Character* character = game->player ? game->player->GetComponent<Character>() : nullptr;
     if (!character || character->dead) return false;
     // The jump under way decides already, and a tap in it would be ignored.
     if (predictor.Character().jumping) return false;
-    const int jumpFrames = predictor.JumpFrames();
-    const int lead = static_cast<int>(std::ceil(kLeadSeconds / predictor.FrameDelta()));
-    for (int k = 0; k <= lead; ++k) {
-        const LandingPredictor::Result r = predictor.Predict(k, k + jumpFrames + 2);
+    // Taps tried a frame of 60 a second apart, up to the lead: the prompt's timing does not
+    // hang on the frame rate.
+    constexpr double kTry = 1.0 / 60.0;
+    predictor.SetStride(8);
+    const double now = predictor.Now();
+    for (double at = now; at <= now + kLeadSeconds; at += kTry) {
+        const LandingPredictor::Result r =
+            predictor.Predict(at, at + predictor.JumpLength() + 2.0 * kTry);
         if (r.outcome == LandingPredictor::Outcome::Land) return true;
         // Standing still until then, a knock comes first: no tap that late helps.
-        if (r.outcome == LandingPredictor::Outcome::Hit && r.frame < k) return false;
+        if (r.outcome == LandingPredictor::Outcome::Hit && r.at < at) return false;
     }
     return false;
 }

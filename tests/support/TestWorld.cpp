@@ -50,9 +50,15 @@ bool TestWorld::Load(std::string* error, const std::string& scenePath) {
     return GetScene().Load(error);
 }
 
+void TestWorld::BeginInput(Input& in, const Scene& scene, float delta) {
+    in.BeginFrame();
+    in.SetSpan(scene.ScaledTime(), scene.ScaledTime() + scene.Clock().ScaledDeltaFor(delta));
+}
+
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        input.BeginFrame();
+        BeginInput(input, GetScene(), dt);
+        script.Apply(input);
         if (releasePending) {
             input.ReleasePrimary(releaseAt);
             releasePending = false;
@@ -67,9 +73,9 @@ void TestWorld::Step(int frames) {
 }
 
 void TestWorld::RunFrame() {
-    ads.Update(kDt);
-    GetScene().Frame(kDt);
-    audio.Update(kDt);
+    ads.Update(dt);
+    GetScene().Frame(dt);
+    audio.Update(dt);
 }
 
 bool TestWorld::AutoPlayUntil(float skill, uint64_t seed, const std::function<bool()>& done,
@@ -87,7 +93,7 @@ void TestWorld::Tap() {
 }
 
 void TestWorld::Press(glm::vec2 at) {
-    input.BeginFrame();
+    BeginInput(input, GetScene(), dt);
     input.PressPrimary(at);
     RunFrame();
     releasePending = true;
@@ -103,7 +109,7 @@ void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int steps, int hold) {
     Press(from);
     releasePending = false;
     for (int i = 1; i <= steps; ++i) {
-        input.BeginFrame();
+        BeginInput(input, GetScene(), dt);
         input.MovePointer(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         RunFrame();
     }

@@ -145,6 +145,8 @@ void EventSystem::AfterPhysics() {
     }
 
     if (input->PrimaryDown()) {
+        // What a press sets going starts at the instant of the press.
+        Scene::InstantScope at(*scene, scene->InFrame(input->PressInstant()));
         // A press whose release never arrived ends quietly before the new one.
         if (pressing && dragging) {
             FillEvent(pos, hit);
@@ -179,6 +181,8 @@ void EventSystem::AfterPhysics() {
     }
 
     if (!input->PrimaryHeld()) {
+        // A click acts at the instant of its release, whatever frame it is read in.
+        Scene::InstantScope at(*scene, scene->InFrame(input->ReleaseInstant()));
         FillEvent(pos, hit);
         lastEventPosition = pos;
         SceneObject* pressed = pressTarget.Get();
