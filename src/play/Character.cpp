@@ -62,8 +62,11 @@ TapRating Character::RateLanding(int combo) {
 
 BoxContact Character::ContactWith(float feetBefore, float feetNow, float boxCentre,
                                   float boxHalfHeight) {
-    if (feetBefore > boxCentre + boxHalfHeight) return BoxContact::Landed;
-    if (feetNow <= boxCentre) return BoxContact::Knocked;
+    // Heights are compared from the box's centre: the difference of two nearby floats is exact,
+    // while a top worked out high up the stack rounds by a ten-thousandth of a unit and could
+    // disagree with the query, which measures from the box too.
+    if (feetBefore - boxCentre > boxHalfHeight) return BoxContact::Landed;
+    if (feetNow - boxCentre <= 0.0f) return BoxContact::Knocked;
     return BoxContact::Passing;
 }
 

@@ -11,11 +11,11 @@ namespace to {
 namespace {
 
 bool Overlapping(const JumpSweep::Mover& box, glm::vec3 boxAt, glm::vec3 feet) {
-    OrientedBox b = box.collider;
-    b.centre += boxAt;
-    const OrientedBox query{feet + glm::vec3(0.0f, Character::kQueryLift, 0.0f),
+    // Measured from the box: high up the stack a float carries a ten-thousandth of a unit at
+    // best, and feet exactly on the top would miss it by a rounding of the query's centre.
+    const OrientedBox query{(feet - boxAt) + glm::vec3(0.0f, Character::kQueryLift, 0.0f),
                             glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Character::kQueryHalfExtents};
-    return query.Overlaps(b);
+    return query.Overlaps(box.collider);
 }
 
 }  // namespace
