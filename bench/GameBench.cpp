@@ -9,10 +9,10 @@
 
 #include "autoplay/AutoPlayer.h"
 
+#include "game/TallOrderGame.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
-#include "round/TallOrderGame.h"
 #include "support/TestWorld.h"
 
 // Counts every heap allocation of the process, whoever makes it (the game, the libraries, the GL

@@ -1,6 +1,6 @@
 // The game's entry point: the app runs the frame loop, the game plugs into it.
+#include "game/TallOrderGame.h"
 #include "platform/app/App.h"
-#include "round/TallOrderGame.h"
 
 int main(int argc, char** argv) {
     to::TallOrderGame game;

@@ -45,9 +45,9 @@ void MusicHandler::OnCreate() {
     audioSource = Object().GetComponent<AudioPlayer>();
     menuMusic = LoadSoundClip(scene, menuMusicPath);
     gameMusic = LoadSoundClip(scene, gameMusicPath);
-    KeyValueStore& store = GameData::Store();
-    musicEnabled = SettingsStore::Read(store, Setting::MusicEnabled) != 0;
-    soundFxEnabled = SettingsStore::Read(store, Setting::SoundEnabled) != 0;
+    const SettingsStore& settings = GameData::Settings();
+    musicEnabled = settings.IsOn(Setting::MusicEnabled);
+    soundFxEnabled = settings.IsOn(Setting::SoundEnabled);
     ApplyEnabled();
 }
 
@@ -76,13 +76,13 @@ void MusicHandler::SceneChanged() {
 bool MusicHandler::ToggleMusic() {
     musicEnabled = !musicEnabled;
     ApplyEnabled();
-    SettingsStore::Write(GameData::Store(), Setting::MusicEnabled, musicEnabled ? 1 : 0);
+    GameData::Settings().Switch(Setting::MusicEnabled, musicEnabled);
     return musicEnabled;
 }
 
 bool MusicHandler::ToggleSoundFx() {
     soundFxEnabled = !soundFxEnabled;
-    SettingsStore::Write(GameData::Store(), Setting::SoundEnabled, soundFxEnabled ? 1 : 0);
+    GameData::Settings().Switch(Setting::SoundEnabled, soundFxEnabled);
     // Hidden objects too: the in-round interface is hidden in the menu, where the switch is,
     // and its effects must be silent when the round shows it.
     std::vector<SoundFxHandler*> fxHandlers;

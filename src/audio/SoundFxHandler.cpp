@@ -6,7 +6,7 @@
 namespace to {
 
 void SoundFxHandler::OnCreate() {
-    soundFXEnabled = SettingsStore::Read(GameData::Store(), Setting::SoundEnabled) != 0;
+    soundFXEnabled = GameData::Settings().IsOn(Setting::SoundEnabled);
 }
 
 }  // namespace to

@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "play/Character.h"
+#include "play/LandingPredictor.h"
 #include "round/Game.h"
 #include "round/MenuController.h"
 

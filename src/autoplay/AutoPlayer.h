@@ -8,10 +8,10 @@
 
 #include <glm/glm.hpp>
 
-#include "autoplay/LandingPredictor.h"
 #include "autoplay/SkinShopper.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Ref.h"
+#include "play/LandingPredictor.h"
 
 namespace to {
 

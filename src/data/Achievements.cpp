@@ -1,11 +1,9 @@
 #include "data/Achievements.h"
 
-#include "data/GameData.h"
-
 namespace to {
 
 const Achievement& Achievements::Data(std::string_view s) const {
-    for (const Achievement& achievement : GameData::AchievementData()) {
+    for (const Achievement& achievement : table) {
         if (achievement.Name() == s) return achievement;
     }
     if (!fallback) {

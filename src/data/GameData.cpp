@@ -17,7 +17,7 @@ struct Registry {
     // Used only when nobody configured the registry before its first use.
     std::unique_ptr<MemoryKeyValueStore> fallbackStore;
     std::unique_ptr<SystemClock> fallbackClock;
-    KeyValueStore* store = nullptr;
+    std::unique_ptr<SettingsStore> settings;
 
     std::unique_ptr<IPersistentData> persistent;
     std::unique_ptr<GameStatistics> statistics;
@@ -45,13 +45,13 @@ Holder& TheHolder() {
 
 std::unique_ptr<Registry> Build(const Holder& holder) {
     auto r = std::make_unique<Registry>();
-    r->store = holder.store;
+    KeyValueStore* store = holder.store;
     const Clock* clock = holder.clock;
-    if (!r->store) {
+    if (!store) {
         LogWarning(
             "Player data has no settings store; progress is kept in memory and lost at exit");
         r->fallbackStore = std::make_unique<MemoryKeyValueStore>();
-        r->store = r->fallbackStore.get();
+        store = r->fallbackStore.get();
     }
     if (!clock) {
         r->fallbackClock = std::make_unique<SystemClock>();
@@ -60,17 +60,18 @@ std::unique_ptr<Registry> Build(const Holder& holder) {
 
     // The order matters: the statistics write the day count while they load, and the services
     // reach the catalogs only when called, after the build.
+    r->settings = std::make_unique<SettingsStore>(*store);
     if (holder.kind == GameData::PersistentKind::Debug) {
         r->persistent = std::make_unique<PersistentDataDebug>();
     } else {
-        r->persistent = std::make_unique<PersistentDataPrefs>(*r->store);
+        r->persistent = std::make_unique<PersistentDataPrefs>(*r->settings);
     }
-    r->statistics = std::make_unique<GameStatistics>(*r->persistent, *r->store, *clock);
+    r->statistics = std::make_unique<GameStatistics>(*r->persistent, *r->settings, *clock);
     r->sessionData = std::make_unique<GameSessionData>();
-    r->skins = std::make_unique<Skins>(*r->persistent);
-    r->achievements = std::make_unique<Achievements>(*r->persistent);
-    r->achievementData = MakeAchievementData();
-    r->skinData = MakeSkinData();
+    r->skins = std::make_unique<Skins>(*r->persistent, r->skinData);
+    r->achievements = std::make_unique<Achievements>(*r->persistent, r->achievementData);
+    r->achievementData = MakeAchievementData(*r->statistics);
+    r->skinData = MakeSkinData(*r->persistent, *r->achievements);
     return r;
 }
 
@@ -137,8 +138,8 @@ const std::vector<Achievement>& GameData::AchievementData() {
 const std::vector<std::unique_ptr<Skin>>& GameData::SkinData() {
     return Built().skinData;
 }
-KeyValueStore& GameData::Store() {
-    return *Built().store;
+SettingsStore& GameData::Settings() {
+    return *Built().settings;
 }
 
 }  // namespace to

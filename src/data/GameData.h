@@ -11,6 +11,7 @@
 #include "data/GameSessionData.h"
 #include "data/GameStatistics.h"
 #include "data/IPersistentData.h"
+#include "data/SettingsStore.h"
 #include "data/Skin.h"
 #include "data/Skins.h"
 #include "platform/store/Clock.h"
@@ -46,8 +47,8 @@ class GameData {
     static to::Achievements& Achievements();
     static const std::vector<Achievement>& AchievementData();
     static const std::vector<std::unique_ptr<Skin>>& SkinData();
-    // The settings store itself, for the few keys that are read and written directly.
-    static KeyValueStore& Store();
+    // The door to every catalogued setting, for the few that are read and written directly.
+    static SettingsStore& Settings();
 };
 
 }  // namespace to

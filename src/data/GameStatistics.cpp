@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "data/CalendarDate.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -20,33 +19,33 @@ int32_t SaturatedSum(int32_t total, int32_t amount) {
 
 }  // namespace
 
-GameStatistics::GameStatistics(IPersistentData& dataApi, KeyValueStore& storeIn,
+GameStatistics::GameStatistics(IPersistentData& dataApi, SettingsStore& settingsIn,
                                const Clock& clockIn)
-    : round(), data(dataApi), store(storeIn), clock(clockIn) {
+    : round(), data(dataApi), settings(settingsIn), clock(clockIn) {
     Load();
 }
 
 void GameStatistics::Load() {
-    highScore = data.GetValue(SettingsKeys::HighScore);
-    lifetimeJumps = data.GetValue(SettingsKeys::Jumps);
-    lifetimeCredits = data.GetValue(SettingsKeys::LifetimeCredits);
-    lifetimePerfects = data.GetValue(SettingsKeys::PerfectJumps);
-    lifetimeBestCombo = data.GetValue(SettingsKeys::BestCombo);
-    timesPlayed = data.GetValue(SettingsKeys::TimesPlayed);
-    timesWatchedAd = data.GetValue(SettingsKeys::TimesWatchedAd);
-    highestStack = data.GetValue(SettingsKeys::HighestStack);
+    highScore = data.GetValue(Setting::HighScore);
+    lifetimeJumps = data.GetValue(Setting::Jumps);
+    lifetimeCredits = data.GetValue(Setting::LifetimeCredits);
+    lifetimePerfects = data.GetValue(Setting::PerfectJumps);
+    lifetimeBestCombo = data.GetValue(Setting::BestCombo);
+    timesPlayed = data.GetValue(Setting::TimesPlayed);
+    timesWatchedAd = data.GetValue(Setting::TimesWatchedAd);
+    highestStack = data.GetValue(Setting::HighestStack);
     CalculateConsequentDays();
 }
 
 void GameStatistics::Save() {
-    data.SetValue(SettingsKeys::HighScore, highScore);
-    data.SetValue(SettingsKeys::Jumps, lifetimeJumps);
-    data.SetValue(SettingsKeys::PerfectJumps, lifetimePerfects);
-    data.SetValue(SettingsKeys::BestCombo, lifetimeBestCombo);
-    data.SetValue(SettingsKeys::TimesPlayed, timesPlayed);
-    data.SetValue(SettingsKeys::TimesWatchedAd, timesWatchedAd);
-    data.SetValue(SettingsKeys::LifetimeCredits, lifetimeCredits);
-    data.SetValue(SettingsKeys::HighestStack, highestStack);
+    data.SetValue(Setting::HighScore, highScore);
+    data.SetValue(Setting::Jumps, lifetimeJumps);
+    data.SetValue(Setting::PerfectJumps, lifetimePerfects);
+    data.SetValue(Setting::BestCombo, lifetimeBestCombo);
+    data.SetValue(Setting::TimesPlayed, timesPlayed);
+    data.SetValue(Setting::TimesWatchedAd, timesWatchedAd);
+    data.SetValue(Setting::LifetimeCredits, lifetimeCredits);
+    data.SetValue(Setting::HighestStack, highestStack);
     data.Save();
 }
 
@@ -66,12 +65,12 @@ void GameStatistics::EndRound() {
 }
 
 void GameStatistics::CalculateConsequentDays() {
-    consequentDays = store.GetInt(SettingsKeys::ConsequentDays, 0);
+    consequentDays = settings.Read(Setting::ConsequentDays);
 
     const CalendarDate today = CalendarDate::Of(clock.Now());
     std::optional<CalendarDate> previous;
-    if (store.HasKey(SettingsKeys::PreviousDay)) {
-        previousDay = store.GetText(SettingsKeys::PreviousDay).value_or("");
+    if (settings.Has(Setting::PreviousDay)) {
+        previousDay = settings.ReadText(Setting::PreviousDay).value_or("");
         previous = CalendarDate::Parse(previousDay);
     }
     // An absent or unreadable date counts as yesterday, so such a start continues the run.
@@ -86,12 +85,17 @@ void GameStatistics::CalculateConsequentDays() {
     } else if (days >= 2) {
         consequentDays = 1;
     }
-    // A date in the future means the clock was set back: the count stays, and so does the later
-    // date, or the true date at the next start would look like a gap of all the days set back.
-    previousDay = days < 0 ? previous->Format() : today.Format();
-    // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
-    store.SetText(SettingsKeys::PreviousDay, previousDay);
-    store.SetInt(SettingsKeys::ConsequentDays, consequentDays);
+    // The count stays when the stored day is not in the past. Tomorrow is a start a little
+    // behind the last one (a time zone crossed westwards): that day is kept, or the true next day
+    // would look like a gap. A day after tomorrow was stored by a clock that was wrong (a year
+    // ahead, the year 2999): keeping it would hold the count still until that day, so today
+    // takes its place and the run goes on from the next true day.
+    previousDay = days == -1 ? previous->Format() : today.Format();
+    settings.WriteText(Setting::PreviousDay, previousDay);
+    settings.Write(Setting::ConsequentDays, consequentDays);
+    // Flushed at once: a run that never ends a round (a menu left, then killed) has still been
+    // started today, and the next day must follow on from it.
+    settings.Flush();
 }
 
 }  // namespace to

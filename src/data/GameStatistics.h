@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "data/IPersistentData.h"
+#include "data/SettingsStore.h"
 #include "platform/store/Clock.h"
-#include "platform/store/KeyValueStore.h"
 
 namespace to {
 
@@ -48,9 +48,9 @@ class GameStatistics {
     };
 
     // Loads the statistics and updates the day count at once. The day count reads and writes
-    // "consequentDays" and "previousDay" in store itself, on today's date from clock. All three
-    // must outlive this object.
-    GameStatistics(IPersistentData& dataApi, KeyValueStore& store, const Clock& clock);
+    // "consequentDays" and "previousDay" in the settings themselves, on today's date from clock,
+    // and flushes them. All three must outlive this object.
+    GameStatistics(IPersistentData& dataApi, SettingsStore& settings, const Clock& clock);
 
     RoundData& Round() { return round; }
     const RoundData& Round() const { return round; }
@@ -98,7 +98,7 @@ class GameStatistics {
     int32_t highestStack = 0;
     int32_t consequentDays = 0;
     std::string previousDay;
-    KeyValueStore& store;
+    SettingsStore& settings;
     const Clock& clock;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/SettingsCatalog.h"
+
 namespace to {
 
 class IPersistentData {
@@ -27,6 +29,9 @@ class IPersistentData {
     virtual void SetValue(std::string_view key, int32_t value) = 0;
     // 0 for a key never written.
     virtual int32_t GetValue(std::string_view key) const = 0;
+    // A catalogued value by its row, so that callers never spell a stored key.
+    void SetValue(Setting s, int32_t value) { SetValue(NameOf(s), value); }
+    int32_t GetValue(Setting s) const { return GetValue(NameOf(s)); }
     // True when newly added.
     virtual bool AddAchievement(std::string_view a) = 0;
     virtual bool HasAchievement(std::string_view a) const = 0;

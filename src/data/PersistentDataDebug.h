@@ -27,6 +27,8 @@ class PersistentDataDebug final : public IPersistentData {
     bool ObtainTrophyItem(std::string_view a, int32_t price) override;
     bool ObtainItem(std::string_view a) override;
     bool HasItem(std::string_view a) const override;
+    using IPersistentData::GetValue;
+    using IPersistentData::SetValue;
     void SetValue(std::string_view key, int32_t value) override;
     int32_t GetValue(std::string_view key) const override;
     bool AddAchievement(std::string_view a) override;

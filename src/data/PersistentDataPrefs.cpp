@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "data/NotImplementedError.h"
-#include "data/SettingsKeys.h"
 
 namespace to {
 namespace {
@@ -20,52 +19,52 @@ int32_t CappedSum(int32_t balance, int32_t amount, int32_t cap) {
 }  // namespace
 
 int32_t PersistentDataPrefs::Credits() const {
-    return store.GetInt(SettingsKeys::Credits, 0);
+    return settings.Read(Setting::Credits);
 }
 
 void PersistentDataPrefs::AddCredits(int32_t c) {
-    store.SetInt(SettingsKeys::Credits, CappedSum(Credits(), c, MaxCounter));
+    settings.Write(Setting::Credits, CappedSum(Credits(), c, MaxCounter));
 }
 
 bool PersistentDataPrefs::PurchaseItem(std::string_view a, int32_t price) {
     int32_t balance = Credits();
-    if (price < 0 || balance < price || store.HasKey(a)) return false;
+    if (price < 0 || balance < price || settings.HasItem(a)) return false;
     // balance >= price >= 0, so the difference cannot overflow.
-    store.SetInt(SettingsKeys::Credits, balance - price);
-    store.SetInt(a, 1);
+    settings.Write(Setting::Credits, balance - price);
+    settings.AddItem(a);
     return true;
 }
 
 int32_t PersistentDataPrefs::Trophies() const {
-    return store.GetInt(SettingsKeys::Trophies, 0);
+    return settings.Read(Setting::Trophies);
 }
 
 void PersistentDataPrefs::AddTrophies(int32_t t) {
-    store.SetInt(SettingsKeys::Trophies, CappedSum(Trophies(), t, MaxCounter));
+    settings.Write(Setting::Trophies, CappedSum(Trophies(), t, MaxCounter));
 }
 
 bool PersistentDataPrefs::ObtainTrophyItem(std::string_view a, int32_t price) {
-    if (Trophies() < price || store.HasKey(a)) return false;
-    store.SetInt(a, 1);
+    if (Trophies() < price || settings.HasItem(a)) return false;
+    settings.AddItem(a);
     return true;
 }
 
 bool PersistentDataPrefs::ObtainItem(std::string_view a) {
-    if (store.HasKey(a)) return false;
-    store.SetInt(a, 1);
+    if (settings.HasItem(a)) return false;
+    settings.AddItem(a);
     return true;
 }
 
 bool PersistentDataPrefs::HasItem(std::string_view a) const {
-    return store.HasKey(a);
+    return settings.HasItem(a);
 }
 
 void PersistentDataPrefs::SetValue(std::string_view key, int32_t value) {
-    store.SetInt(key, value);
+    settings.WriteValue(key, value);
 }
 
 int32_t PersistentDataPrefs::GetValue(std::string_view key) const {
-    return store.GetInt(key, 0);
+    return settings.ReadValue(key);
 }
 
 bool PersistentDataPrefs::AddAchievement(std::string_view) {
@@ -77,7 +76,7 @@ bool PersistentDataPrefs::HasAchievement(std::string_view) const {
 }
 
 void PersistentDataPrefs::Save() {
-    store.Flush();
+    settings.Flush();
 }
 
 std::string PersistentDataPrefs::ToString() const {

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "data/IPersistentData.h"
-#include "platform/store/KeyValueStore.h"
+#include "data/SettingsStore.h"
 
 namespace to {
 
 class PersistentDataPrefs final : public IPersistentData {
   public:
-    // The store must outlive this object; nothing of it is cached here.
-    explicit PersistentDataPrefs(KeyValueStore& storeIn) : store(storeIn) {}
+    // The settings must outlive this object; nothing of them is cached here.
+    explicit PersistentDataPrefs(SettingsStore& settingsIn) : settings(settingsIn) {}
+    using IPersistentData::GetValue;
+    using IPersistentData::SetValue;
 
     int32_t Credits() const override;
     // The balance never rises above MaxCounter; a balance already above it falls to it.
@@ -22,6 +24,7 @@ class PersistentDataPrefs final : public IPersistentData {
     bool ObtainItem(std::string_view a) override;
     // Owned when the key exists, whatever it holds.
     bool HasItem(std::string_view a) const override;
+    // A catalogued key keeps its row's rules (its absent value, its flush).
     void SetValue(std::string_view key, int32_t value) override;
     int32_t GetValue(std::string_view key) const override;
     // Achievements are computed, never stored: both throw NotImplementedError.
@@ -34,7 +37,7 @@ class PersistentDataPrefs final : public IPersistentData {
     static constexpr int32_t MaxCounter = 99999;
 
   private:
-    KeyValueStore& store;
+    SettingsStore& settings;
 };
 
 }  // namespace to

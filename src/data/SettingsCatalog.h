@@ -11,28 +11,38 @@
 
 namespace to {
 
+// X(id, stored key, range, absent, onlyGrows, flushAtOnce). A setting is a stored value, not a
+// loaded resource, so its rows carry no path.
+//   absent: what a missing row reads as (integers only).
+//   onlyGrows: progress; a file holding less than its last-good copy lost it.
+//   flushAtOnce: switched by the player in the menu; a crash a moment later must not undo it.
+#define TO_SETTINGS(X)                                                       \
+    /* Through the persistent store. */                                      \
+    X(Credits, "credits", Count, 0, false, false)                            \
+    X(Trophies, "trophies", Count, 0, false, false)                          \
+    X(Skin, "skin", SkinIndex, 0, false, false)                              \
+    X(HighScore, "highscore", Count, 0, true, false)                         \
+    X(Jumps, "jumps", Count, 0, true, false)                                 \
+    X(LifetimeCredits, "lifetimeCredits", Count, 0, true, false)             \
+    X(PerfectJumps, "perfectJumps", Count, 0, true, false)                   \
+    X(BestCombo, "bestCombo", Count, 0, true, false)                         \
+    X(TimesPlayed, "timesPlayed", Count, 0, true, false)                     \
+    X(TimesWatchedAd, "timesWatchedAd", Count, 0, true, false)               \
+    X(HighestStack, "highestStack", Count, 0, true, false)                   \
+    /* Read and written in the settings store directly. */                   \
+    X(ConsequentDays, "consequentDays", Count, 0, false, false)              \
+    X(PreviousDay, "previousDay", Text, 0, false, false)                     \
+    /* The menu's switches. */                                               \
+    X(MusicEnabled, "MusicEnabled", Toggle, 1, false, true)                  \
+    X(SoundEnabled, "SoundEnabled", Toggle, 1, false, true)                  \
+    X(VibrationEnabled, "VibrationEnabled", Toggle, 1, false, true)          \
+    /* Once landed, always landed: the first-run prompt never comes back. */ \
+    X(LandedOnce, "landedOnce", Toggle, 0, true, false)
+
 enum class Setting {
-    // Through the persistent store.
-    Credits,
-    Trophies,
-    Skin,
-    HighScore,
-    Jumps,
-    LifetimeCredits,
-    PerfectJumps,
-    BestCombo,
-    TimesPlayed,
-    TimesWatchedAd,
-    HighestStack,
-    // Read and written in the settings store directly.
-    ConsequentDays,
-    PreviousDay,
-    // The menu's switches.
-    MusicEnabled,
-    SoundEnabled,
-    VibrationEnabled,
-    // The player has landed on a box once; the tap prompt ends for good.
-    LandedOnce,
+#define TO_SETTING_ID(id, key, range, absent, grows, flush) id,
+    TO_SETTINGS(TO_SETTING_ID)
+#undef TO_SETTING_ID
 };
 
 struct SettingDef {
@@ -43,45 +53,28 @@ struct SettingDef {
         Text,
     };
     Setting id;
-    std::string_view key;
+    std::string_view symbol;  // "HighScore": how game code names it, Setting::HighScore
+    std::string_view name;    // "highscore": the stored key
     Range range;
-    int32_t absent;  // what a missing row reads as (integers only)
-    // Progress that only grows: a file holding less than its last-good copy lost it.
+    int32_t absent;
     bool onlyGrows;
-    // Switched by the player in the menu: a crash a moment later must not undo the switch.
     bool flushAtOnce;
 };
 
-inline constexpr std::array<SettingDef, 17> kSettings{{
-    {Setting::Credits, "credits", SettingDef::Range::Count, 0, false, false},
-    {Setting::Trophies, "trophies", SettingDef::Range::Count, 0, false, false},
-    {Setting::Skin, "skin", SettingDef::Range::SkinIndex, 0, false, false},
-    {Setting::HighScore, "highscore", SettingDef::Range::Count, 0, true, false},
-    {Setting::Jumps, "jumps", SettingDef::Range::Count, 0, true, false},
-    {Setting::LifetimeCredits, "lifetimeCredits", SettingDef::Range::Count, 0, true, false},
-    {Setting::PerfectJumps, "perfectJumps", SettingDef::Range::Count, 0, true, false},
-    {Setting::BestCombo, "bestCombo", SettingDef::Range::Count, 0, true, false},
-    {Setting::TimesPlayed, "timesPlayed", SettingDef::Range::Count, 0, true, false},
-    {Setting::TimesWatchedAd, "timesWatchedAd", SettingDef::Range::Count, 0, true, false},
-    {Setting::HighestStack, "highestStack", SettingDef::Range::Count, 0, true, false},
-    {Setting::ConsequentDays, "consequentDays", SettingDef::Range::Count, 0, false, false},
-    {Setting::PreviousDay, "previousDay", SettingDef::Range::Text, 0, false, false},
-    {Setting::MusicEnabled, "MusicEnabled", SettingDef::Range::Toggle, 1, false, true},
-    {Setting::SoundEnabled, "SoundEnabled", SettingDef::Range::Toggle, 1, false, true},
-    {Setting::VibrationEnabled, "VibrationEnabled", SettingDef::Range::Toggle, 1, false, true},
-    // Once landed, always landed: the first-run prompt never comes back.
-    {Setting::LandedOnce, "landedOnce", SettingDef::Range::Toggle, 0, true, false},
-}};
+inline constexpr std::array kSettings{
+#define TO_SETTING_ROW(id, key, range, absent, grows, flush) \
+    SettingDef{Setting::id, #id, key, SettingDef::Range::range, absent, grows, flush},
+    TO_SETTINGS(TO_SETTING_ROW)
+#undef TO_SETTING_ROW
+};
 
 constexpr const SettingDef& Def(Setting s) {
     return kSettings[static_cast<size_t>(s)];
 }
 
-constexpr bool SettingsInEnumOrder() {
-    for (size_t i = 0; i < kSettings.size(); ++i)
-        if (static_cast<size_t>(kSettings[i].id) != i) return false;
-    return true;
+// The stored key, for the few places (tests, the store's schema) that name a row by its key.
+constexpr std::string_view NameOf(Setting s) {
+    return Def(s).name;
 }
-static_assert(SettingsInEnumOrder(), "row i of kSettings must be Setting i");
 
 }  // namespace to

@@ -7,13 +7,18 @@
 
 namespace to {
 
+class Achievements;
+class IPersistentData;
+
 class Skin {
   public:
     class Buy;
     class Ach;
+    // Decides only how a locked credit skin looks; follows no calendar.
+    enum class Season { None, Easter, Summer, Halloween };
 
     // Neither a credit nor an achievement skin: price -1, no achievement.
-    Skin(std::string name, std::string tex);
+    Skin(std::string name, std::string tex, Season season = Season::None);
     virtual ~Skin() = default;
 
     // The skin index in decimal; also its item key in the persistent store.
@@ -31,31 +36,42 @@ class Skin {
     virtual void Unlock() {}
     virtual bool IsAchievement() const { return false; }
 
-    // The seasonal groups only change how a locked credit skin looks; they follow no calendar.
-    bool IsEaster() const;
-    bool IsSummer() const;
-    bool IsHalloween() const;
+    // The skin's row in the catalogue says its group; an entry made outside it has none.
+    bool IsEaster() const { return season == Season::Easter; }
+    bool IsSummer() const { return season == Season::Summer; }
+    bool IsHalloween() const { return season == Season::Halloween; }
 
   protected:
     std::string name;
     std::string texture;
     int32_t price;
     std::string achievement;
+    Season season;
 };
 
 // A credit skin: available while the balance covers its price.
 class Skin::Buy final : public Skin {
   public:
-    Buy(std::string name, std::string tex, int32_t price);
+    // data answers the balance and must outlive the entry.
+    Buy(std::string name, std::string tex, int32_t price, const IPersistentData& data,
+        Season season = Season::None);
     bool IsAvailable() const override;
+
+  private:
+    const IPersistentData& data;
 };
 
 // An achievement skin: available while its achievement is reached.
 class Skin::Ach final : public Skin {
   public:
-    Ach(std::string name, std::string tex, std::string ach);
+    // achievements answers the progress and must outlive the entry.
+    Ach(std::string name, std::string tex, std::string ach, const Achievements& achievements,
+        Season season = Season::None);
     bool IsAvailable() const override;
     bool IsAchievement() const override { return true; }
+
+  private:
+    const Achievements& achievements;
 };
 
 }  // namespace to

@@ -2,22 +2,15 @@
 
 #include <string>
 
-#include "data/GameData.h"
-#include "data/SettingsKeys.h"
 #include "data/TextureCatalog.h"
 #include "platform/core/Log.h"
 
 namespace to {
-namespace {
 
-bool InCatalog(int32_t s) {
-    return s >= 0 && static_cast<size_t>(s) < GameData::SkinData().size();
-}
-
-}  // namespace
-
-Skins::Skins(IPersistentData& dataIn)
-    : data(dataIn), errorSkin("error", std::string(NameOf(PlaceholderTexture::Error))) {}
+Skins::Skins(IPersistentData& dataIn, const std::vector<std::unique_ptr<Skin>>& catalogIn)
+    : data(dataIn),
+      catalog(catalogIn),
+      errorSkin("error", std::string(NameOf(PlaceholderTexture::Error))) {}
 
 bool Skins::Unlocked(int32_t s) const {
     if (s == 0) return true;
@@ -37,21 +30,25 @@ void Skins::Unlock(int32_t s) {
 
 bool Skins::Select(int32_t s) {
     if (!Unlocked(s)) return false;
-    data.SetValue(SettingsKeys::Skin, s);
+    data.SetValue(Setting::Skin, s);
     data.Save();
     return true;
 }
 
 int32_t Skins::Current() const {
-    int32_t s = data.GetValue(SettingsKeys::Skin);
+    int32_t s = data.GetValue(Setting::Skin);
     if (InCatalog(s)) return s;
     LogWarning("Selected skin %d is not in the catalog; wearing skin 0", s);
     return 0;
 }
 
+bool Skins::InCatalog(int32_t s) const {
+    return s >= 0 && static_cast<size_t>(s) < catalog.size();
+}
+
 const Skin& Skins::Data(int32_t s) const {
     if (!InCatalog(s)) return errorSkin;
-    return *GameData::SkinData()[static_cast<size_t>(s)];
+    return *catalog[static_cast<size_t>(s)];
 }
 
 }  // namespace to

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "data/IPersistentData.h"
 #include "data/Skin.h"
@@ -10,7 +12,9 @@ namespace to {
 
 class Skins {
   public:
-    explicit Skins(IPersistentData& data);
+    // Both must outlive the service; the catalogue may still be empty here and filled before
+    // the first call, as the registry builds it after the services.
+    Skins(IPersistentData& data, const std::vector<std::unique_ptr<Skin>>& catalog);
 
     // Skin 0 is always owned; indexes outside the catalog never are.
     bool Unlocked(int32_t s) const;
@@ -26,7 +30,10 @@ class Skins {
     const Skin& Data(int32_t s) const;
 
   private:
+    bool InCatalog(int32_t s) const;
+
     IPersistentData& data;
+    const std::vector<std::unique_ptr<Skin>>& catalog;
     Skin errorSkin;
 };
 

@@ -8,7 +8,7 @@
 namespace to {
 
 bool Haptics::Enabled() {
-    return SettingsStore::Read(GameData::Store(), Setting::VibrationEnabled) != 0;
+    return GameData::Settings().IsOn(Setting::VibrationEnabled);
 }
 
 void Haptics::Buzz(const Scene& scene, int milliseconds) {

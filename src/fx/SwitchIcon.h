@@ -1,10 +1,12 @@
-// The icon of an on/off switch: shows one texture while the stored setting is on (1, the
-// default when missing) and another while it is off, so the switch's state reads at a glance
-// and not only from its label.
+// The icon of an on/off switch: shows one texture while the stored setting is on and another
+// while it is off, so the switch's state reads at a glance and not only from its label.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "data/SettingsCatalog.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace to {
@@ -23,7 +25,11 @@ class SwitchIcon final : public Component {
     void OnFrame() override;
 
   private:
+    void Show();
+
     Ref<Image> image;
+    std::optional<Setting> setting;  // empty for a key outside the catalogue
+    uint64_t shownRevision = 0;
 };
 
 }  // namespace to

@@ -58,6 +58,7 @@ void Game::OnCreate() {
 }
 
 bool Game::StartGame() {
+    GameData::SessionData().ClearLastRound();
     SetRoundScore(0);
     SetCurrentCombo(0);
     SetStackSize(0);
@@ -122,6 +123,9 @@ void Game::ResetGame() {
     SetShown(GameCanvas, false);
     const GameStatistics::RoundData& closing = GameData::Statistics().Round();
     RoundRecord entry = RoundRecord::Of(closing, !allowRetry);
+    // Read before the round is folded in, which may make its score the record.
+    GameData::SessionData().SetLastRound(
+        {closing.Score(), closing.Credits(), closing.Score() > GameData::Statistics().HighScore()});
     GameData::Statistics().EndRound();
     entry.forcedAd = GameData::SessionData().ShowForcedAd(!allowRetry);
     if (entry.forcedAd && Menu) Menu->ForceAd();

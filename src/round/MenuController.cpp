@@ -35,14 +35,11 @@ void MenuController::OnCreate() {
     if (debugRetry) ShowRetry();
     HideRetry();
 
-    KeyValueStore& store = GameData::Store();
-    SetLabel(audioText,
-             SettingsStore::IsOn(store, Setting::MusicEnabled) ? "MUSIC ON" : "MUSIC OFF");
-    SetLabel(soundText,
-             SettingsStore::IsOn(store, Setting::SoundEnabled) ? "SOUND ON" : "SOUND OFF");
-    SetLabel(vibrationText, SettingsStore::IsOn(store, Setting::VibrationEnabled)
-                                ? "VIBRATION ON"
-                                : "VIBRATION OFF");
+    const SettingsStore& settings = GameData::Settings();
+    SetLabel(audioText, settings.IsOn(Setting::MusicEnabled) ? "MUSIC ON" : "MUSIC OFF");
+    SetLabel(soundText, settings.IsOn(Setting::SoundEnabled) ? "SOUND ON" : "SOUND OFF");
+    SetLabel(vibrationText,
+             settings.IsOn(Setting::VibrationEnabled) ? "VIBRATION ON" : "VIBRATION OFF");
 
     music = MusicHandler::Find(GetScene());
     sounds.Bind(Object(), {SoundEffect::Purchase});
@@ -181,6 +178,11 @@ void MenuController::Back() {
         window->Close();
         return;
     }
+    // Back from a question declines it: the offer is not paused under "PAUSED".
+    if (menuSts == MenuStatus::retry) {
+        Skip();
+        return;
+    }
     if (RoundPause* pause = scene.FindComponent<RoundPause>(); pause && pause->InRound()) {
         pause->Pause();
         return;
@@ -212,9 +214,9 @@ void MenuController::ToggleSound() {
 }
 
 void MenuController::ToggleVibration() {
-    KeyValueStore& store = GameData::Store();
-    const bool on = SettingsStore::Read(store, Setting::VibrationEnabled) == 0;
-    SettingsStore::Write(store, Setting::VibrationEnabled, on ? 1 : 0);
+    SettingsStore& settings = GameData::Settings();
+    const bool on = !settings.IsOn(Setting::VibrationEnabled);
+    settings.Switch(Setting::VibrationEnabled, on);
     SetLabel(vibrationText, on ? "VIBRATION ON" : "VIBRATION OFF");
 }
 

@@ -84,8 +84,9 @@ class MenuController final : public Component {
     void ToggleMusic();
     void ToggleSound();
     void ToggleVibration();
-    // One press, one step back: closes the top-most shown window, pauses a round, returns to
-    // the main page, and only from there sends the game to the background.
+    // One press, one step back: closes the top-most shown window, declines the continue offer,
+    // pauses a round, returns to the main page, and only from there sends the game to the
+    // background.
     void Back();
     void ToggleStore();
     void HideStore();

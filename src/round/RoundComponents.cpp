@@ -5,8 +5,10 @@
 #include "round/Game.h"
 #include "round/MenuCoinUpdate.h"
 #include "round/MenuController.h"
+#include "round/PressGrace.h"
 #include "round/RetryCountdown.h"
 #include "round/RoundPause.h"
+#include "round/RoundResultBoard.h"
 #include "round/ScreenSleep.h"
 #include "round/TapHint.h"
 
@@ -21,6 +23,8 @@ void RegisterRoundComponents(ComponentRegistry& registry) {
     registry.Register<RoundPause>();
     registry.Register<BackCloses>();
     registry.Register<TapHint>();
+    registry.Register<PressGrace>();
+    registry.Register<RoundResultBoard>();
 }
 
 }  // namespace to

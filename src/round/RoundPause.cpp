@@ -8,6 +8,7 @@
 #include "play/Character.h"
 #include "round/Game.h"
 #include "round/MenuController.h"
+#include "round/ResumeTiming.h"
 #include "round/RetryCountdown.h"
 
 namespace to {
@@ -61,15 +62,19 @@ void RoundPause::OnFrame() {
     const bool away = input.FocusLost() || !input.Focused();
     if (away && InRound()) {
         Pause();
-    } else if (!InRound() && !Holding()) {
-        MusicHandler* music = Music();
-        if (away && !musicHeldForFocus && music) {
+    } else if (!InRound() && !Holding() && !input.Focused() && !musicHeldForFocus) {
+        // Only while the player is really away: a focus that came back within the frame has
+        // nothing to hold, and a hold taken here must not outlive the menu.
+        if (MusicHandler* music = Music()) {
             music->SetHeld(true);
             musicHeldForFocus = true;
-        } else if (input.Focused() && musicHeldForFocus) {
-            if (music) music->SetHeld(false);
-            musicHeldForFocus = false;
         }
+    }
+    // Released whatever the round does meanwhile: a round started in the frame focus came back
+    // would otherwise play in silence to its end.
+    if (input.Focused() && musicHeldForFocus) {
+        if (MusicHandler* music = Music()) music->SetHeld(false);
+        musicHeldForFocus = false;
     }
     ShowPauseButton();
 }
@@ -93,6 +98,12 @@ void RoundPause::Pause() {
     Show(panel, true);
     Show(pauseButton, false);
     ShowHeldLabels(false);
+    // One question at a time: the offer waits, timer and all, behind the pause.
+    if (OnOffer()) Show(menu->retryBtn, false);
+}
+
+bool RoundPause::OnOffer() const {
+    return menu && menu->menuSts == MenuController::MenuStatus::retry;
 }
 
 void RoundPause::ShowHeldLabels(bool shown) {
@@ -111,6 +122,11 @@ void RoundPause::Resume() {
         if (later) later();
         return;
     }
+    // The box that was coming is put where a tap within a reaction time after "GO" lands it;
+    // it stands there through the count, so the player sees what is coming.
+    const float frame = GetScene().Clock().UnscaledDeltaTime();
+    ResumeTiming::Apply(GetScene(),
+                        ResumeTiming::ShiftFor(GetScene(), frame > 0.0f ? frame : 1.0f / 60.0f));
     state = State::CountingIn;
     Ref<RoundPause> self(this);
     countdown->StartCountdown(
@@ -124,6 +140,7 @@ void RoundPause::Resume() {
 
 void RoundPause::Go() {
     state = State::Running;
+    if (OnOffer()) Show(menu->retryBtn, true);
     GetScene().Clock().SetTimeScale(1.0f);
     if (MusicHandler* music = Music()) music->SetHeld(false);
     ShowHeldLabels(true);

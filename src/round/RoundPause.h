@@ -55,6 +55,8 @@ class RoundPause final : public Component {
   private:
     void Go();
     bool CharacterInPlay() const;
+    // The continue offer is the question on screen.
+    bool OnOffer() const;
     MusicHandler* Music() const;
     void Show(const Ref<SceneObject>& object, bool shown);
     // Only while a round is played: not on the offer, not while paused or counting in.

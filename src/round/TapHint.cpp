@@ -18,7 +18,7 @@ void TapHint::Fields(FieldVisitor& f) {
 }
 
 void TapHint::OnCreate() {
-    done = SettingsStore::Read(GameData::Store(), Setting::LandedOnce) != 0;
+    done = GameData::Settings().IsOn(Setting::LandedOnce);
     SetShown(false);
 }
 
@@ -35,7 +35,7 @@ void TapHint::OnFrame() {
     if (game->StackSize() > 0) {
         // Made durable with the round's statistics when it closes.
         done = true;
-        SettingsStore::Write(GameData::Store(), Setting::LandedOnce, 1);
+        GameData::Settings().Write(Setting::LandedOnce, 1);
         SetShown(false);
         return;
     }
@@ -54,19 +54,14 @@ bool TapHint::LandingInReach() {
     if (!character || character->dead) return false;
     // The jump under way decides already, and a tap in it would be ignored.
     if (predictor.Character().jumping) return false;
-    // Taps tried a frame of 60 a second apart, up to the lead: the prompt's timing does not
-    // hang on the frame rate.
-    constexpr double kTry = 1.0 / 60.0;
-    predictor.SetStride(8);
-    const double now = predictor.Now();
-    for (double at = now; at <= now + kLeadSeconds; at += kTry) {
-        const LandingPredictor::Result r =
-            predictor.Predict(at, at + predictor.JumpLength() + 2.0 * kTry);
-        if (r.outcome == LandingPredictor::Outcome::Land) return true;
-        // Standing still until then, a knock comes first: no tap that late helps.
-        if (r.outcome == LandingPredictor::Outcome::Hit && r.at < at) return false;
-    }
-    return false;
+    // The prompt drawn now is answered by a tap in the next frame: it says "tap" exactly when
+    // that tap lands, never a moment early and never while it fails. The predictor stands at
+    // the end of this frame, where the next one begins; the boxes are functions of time, so
+    // that they come after the prompt in the frame changes nothing.
+    const double next = predictor.Now();
+    const LandingPredictor::Result r = predictor.Predict(
+        next, next + predictor.JumpLength() + 3.0 * GetScene().Clock().DeltaTime());
+    return r.outcome == LandingPredictor::Outcome::Land;
 }
 
 }  // namespace to

@@ -1,12 +1,11 @@
-// The first-run prompt: until the player's first landing ever, "TAP!" pulses whenever a tap now,
-// or in the next moment, would land the character on the coming box. It only shows: the boxes
-// keep their timing. The first landing is kept in the settings store, so the prompt never
-// comes back.
+// The first-run prompt: until the player's first landing ever, "TAP!" pulses exactly while a tap
+// would land the character on the coming box. It only shows: the boxes keep their timing. The
+// first landing is kept in the settings store, so the prompt never comes back.
 #pragma once
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldVisitor.h"
+#include "play/LandingPredictor.h"
 
 namespace to {
 
@@ -16,9 +15,6 @@ class Text;
 class TapHint final : public Component {
     TO_COMPONENT(TapHint)
   public:
-    // The prompt comes up this long before the first frame in which a tap would land, so that
-    // a newcomer has time to see it and react.
-    static constexpr float kLeadSeconds = 0.3f;
     // Pulses a second, and how far the prompt grows and shrinks in each.
     static constexpr float kPulseRate = 3.0f;
     static constexpr float kPulseDepth = 0.12f;

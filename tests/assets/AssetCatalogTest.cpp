@@ -36,12 +36,13 @@ enum class Kind { Effect, Music, Texture };
 struct Asset {
     Kind kind;
     std::string name;
+    std::string path;  // the catalogue row's resource path, "Textures/coin"
     std::string symbol;
     bool usedByItsCatalogue = false;  // a skin's texture: the skin table is its user
 };
 
 std::string ResourcePath(const Asset& a) {
-    return (a.kind == Kind::Texture ? "Textures/" : "Sounds/") + a.name;
+    return a.path;
 }
 
 std::string FileOf(const Asset& a) {
@@ -51,17 +52,19 @@ std::string FileOf(const Asset& a) {
 
 std::vector<Asset> CataloguedAssets() {
     std::vector<Asset> out;
-    for (const SoundEffectDef& e : kSoundEffects)
-        out.push_back({Kind::Effect, std::string(e.name), "SoundEffect::" + std::string(e.symbol)});
-    for (const MusicTrackDef& m : kMusicTracks)
-        out.push_back({Kind::Music, std::string(m.name), ""});
-    for (const TextureDef& t : kSpriteTextures)
-        out.push_back({Kind::Texture, std::string(t.name), ""});
-    for (const PlaceholderTextureDef& p : kPlaceholderTextures)
+    auto add = [&out](Kind kind, const auto& row, std::string symbol, bool byCatalogue = false) {
         out.push_back(
-            {Kind::Texture, std::string(p.name), "PlaceholderTexture::" + std::string(p.symbol)});
-    for (const auto& skin : MakeSkinData())
-        out.push_back({Kind::Texture, skin->Texture(), "", true});
+            {kind, std::string(row.name), std::string(row.path), std::move(symbol), byCatalogue});
+    };
+    for (const SoundEffectDef& e : kSoundEffects)
+        add(Kind::Effect, e, "SoundEffect::" + std::string(e.symbol));
+    for (const MusicTrackDef& m : kMusicTracks) add(Kind::Music, m, "");
+    for (const TextureDef& t : kSpriteTextures) add(Kind::Texture, t, "");
+    for (const PlaceholderTextureDef& p : kPlaceholderTextures)
+        add(Kind::Texture, p, "PlaceholderTexture::" + std::string(p.symbol));
+    // A skin is named by its index; its texture is the asset.
+    for (const SkinDef& skin : kSkins)
+        out.push_back({Kind::Texture, std::string(skin.texture), std::string(skin.path), "", true});
     return out;
 }
 
@@ -197,10 +200,11 @@ TEST(AssetCatalogChecks, ReportMissingUndecodableUnusedAndUndeclaredAssets) {
     fs::create_directories(root / "Sounds");
     fs::create_directories(root / "Textures");
     std::ofstream(root / "Sounds/jump5.wav", std::ios::binary) << "RIFF, but not really";
-    const std::vector<Asset> fixture = {{Kind::Effect, "jump5", "SoundEffect::Jump"},
-                                        {Kind::Music, "music_menu", ""},
-                                        {Kind::Texture, "coin", ""},
-                                        {Kind::Texture, "c_ninja", "", true}};
+    const std::vector<Asset> fixture = {
+        {Kind::Effect, "jump5", "Sounds/jump5", "SoundEffect::Jump"},
+        {Kind::Music, "music_menu", "Sounds/music_menu", ""},
+        {Kind::Texture, "coin", "Textures/coin", ""},
+        {Kind::Texture, "c_ninja", "Textures/c_ninja", "", true}};
 
     const std::vector<std::string> unloadable = UnloadableAssets(root, fixture);
     ASSERT_EQ(unloadable.size(), 4u) << Joined(unloadable);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "play/Character.h"
+#include "play/LandingPredictor.h"
 #include "round/Game.h"
 #include "round/MenuController.h"
 #include "support/TestWorld.h"
@@ -54,9 +54,7 @@ class Played {
                 }
             }
         }
-        world.ads.Update(dt);
-        world.GetScene().Frame(dt);
-        world.audio.Update(dt);
+        world.Frame(dt);
         ++frames;
         if (const Character* c = Hero(); c && c->dead) died = true;
     }

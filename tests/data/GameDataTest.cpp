@@ -25,13 +25,15 @@ TEST_F(GameDataTest, FirstAccessOnAnEmptyStoreWritesOnlyTheDayKeys) {
     const std::remove_cvref_t<decltype(store.Contents())> expected = {
         {"consequentDays", Value(int32_t{1})}, {"previousDay", Value(std::string(Today))}};
     EXPECT_EQ(store.Contents(), expected);
-    EXPECT_EQ(store.FlushCount(), 0);
+    // The day counted is durable at once.
+    EXPECT_EQ(store.FlushCount(), 1);
 }
 
 TEST_F(GameDataTest, HoldsThePrefsStoreOverTheConfiguredStoreAndBothCatalogs) {
     GameData::Start();
     EXPECT_NE(dynamic_cast<PersistentDataPrefs*>(&GameData::Persistent()), nullptr);
-    EXPECT_EQ(&GameData::Store(), &store);
+    GameData::Settings().Write(Setting::LandedOnce, 1);
+    EXPECT_EQ(store.GetInt(SettingsKeys::LandedOnce), 1) << "the settings door opens on it";
     EXPECT_EQ(GameData::SkinData().size(), 63u);
     EXPECT_EQ(GameData::AchievementData().size(), 24u);
     GameData::Persistent().AddCredits(7);
@@ -62,7 +64,8 @@ TEST_F(GameDataTest, ConfigureAfterTheBuildIsIgnoredWithAWarning) {
     LogCapture log(LogLevel::Warning);
     GameData::Configure(other, clock);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(&GameData::Store(), &store);
+    GameData::Persistent().AddCredits(3);
+    EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 3);
     EXPECT_TRUE(other.Contents().empty());
 }
 
@@ -89,7 +92,7 @@ TEST(GameDataFallbackTest, WithoutConfigurationItWarnsAndKeepsDataInMemory) {
     }
     EXPECT_EQ(GameData::Persistent().Credits(), 5);
     EXPECT_EQ(GameData::Statistics().ConsequentDays(), 1);
-    EXPECT_EQ(GameData::Store().GetInt(SettingsKeys::Credits), 5);
+    EXPECT_EQ(GameData::Settings().Read(Setting::Credits), 5);
     GameData::ResetForTests();
 }
 

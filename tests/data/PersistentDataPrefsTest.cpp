@@ -19,7 +19,8 @@ constexpr int32_t Min = std::numeric_limits<int32_t>::min();
 class PersistentDataPrefsTest : public ::testing::Test {
   protected:
     MemoryKeyValueStore store;
-    PersistentDataPrefs data{store};
+    SettingsStore settings{store};
+    PersistentDataPrefs data{settings};
 };
 
 struct CounterCase {

@@ -22,21 +22,51 @@ TEST(SettingsCatalog, StoredKeysStayAsEarlierVersionsWroteThem) {
         "highestStack",     "consequentDays", "previousDay", "MusicEnabled", "SoundEnabled",
         "VibrationEnabled", "landedOnce"};
     ASSERT_EQ(std::size(kOnDisk), kSettings.size());
-    for (size_t i = 0; i < kSettings.size(); ++i) EXPECT_EQ(kSettings[i].key, kOnDisk[i]);
+    for (size_t i = 0; i < kSettings.size(); ++i) EXPECT_EQ(kSettings[i].name, kOnDisk[i]);
 }
 
 TEST(SettingsCatalog, AbsentRowsReadAsTheCatalogueSaysAndSwitchesFlushAtOnce) {
     MemoryKeyValueStore store;
-    EXPECT_EQ(SettingsStore::Read(store, Setting::SoundEnabled), 1) << "sound is on by default";
-    EXPECT_EQ(SettingsStore::Read(store, Setting::LandedOnce), 0);
-    EXPECT_EQ(SettingsStore::Read(store, Setting::Credits), 0);
+    SettingsStore settings(store);
+    EXPECT_EQ(settings.Read(Setting::SoundEnabled), 1) << "sound is on by default";
+    EXPECT_EQ(settings.Read(Setting::LandedOnce), 0);
+    EXPECT_EQ(settings.Read(Setting::Credits), 0);
 
-    SettingsStore::Write(store, Setting::LandedOnce, 1);
+    settings.Write(Setting::LandedOnce, 1);
     EXPECT_EQ(store.FlushCount(), 0) << "progress waits for the round's save";
-    SettingsStore::Write(store, Setting::VibrationEnabled, 0);
+    settings.Switch(Setting::VibrationEnabled, false);
     EXPECT_EQ(store.FlushCount(), 1) << "a switch is on disk before the next crash";
-    EXPECT_FALSE(SettingsStore::IsOn(store, Setting::VibrationEnabled));
+    EXPECT_FALSE(settings.IsOn(Setting::VibrationEnabled));
     EXPECT_EQ(store.GetInt("VibrationEnabled", 1), 0);
+}
+
+TEST(SettingsCatalog, ANamedValueKeepsItsRowAndEveryWriteMovesTheRevision) {
+    MemoryKeyValueStore store;
+    SettingsStore settings(store);
+    // By its key, a catalogued switch still reads as on when absent and still flushes at once.
+    EXPECT_EQ(settings.ReadValue("MusicEnabled"), 1);
+    EXPECT_EQ(settings.ReadValue("not catalogued"), 0);
+    const uint64_t before = settings.Revision();
+    settings.WriteValue("MusicEnabled", 0);
+    EXPECT_EQ(store.FlushCount(), 1);
+    settings.WriteValue("not catalogued", 4);
+    settings.AddItem("7");
+    settings.WriteText(Setting::PreviousDay, "03/15/2026");
+    EXPECT_EQ(store.FlushCount(), 1);
+    EXPECT_EQ(settings.Revision(), before + 4);
+    EXPECT_TRUE(settings.HasItem("7"));
+    EXPECT_EQ(settings.ReadText(Setting::PreviousDay), "03/15/2026");
+}
+
+TEST(SettingsCatalog, ASwitchIsOnUnlessItHoldsZero) {
+    MemoryKeyValueStore store;
+    SettingsStore settings(store);
+    for (int32_t stored : {1, 2, -1}) {
+        store.SetInt("SoundEnabled", stored);
+        EXPECT_TRUE(settings.IsOn(Setting::SoundEnabled)) << stored;
+    }
+    store.SetInt("SoundEnabled", 0);
+    EXPECT_FALSE(settings.IsOn(Setting::SoundEnabled));
 }
 
 TEST(SettingsCatalog, TheStoreSchemaHasTheCataloguesRules) {

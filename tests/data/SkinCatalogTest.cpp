@@ -5,11 +5,15 @@
 
 #include <set>
 
+#include "RegistryFixture.h"
+
 namespace to {
 namespace {
 
-TEST(SkinCatalogTest, Holds39CreditAnd24AchievementSkinsNamedByIndex) {
-    auto skins = MakeSkinData();
+using SkinCatalogTest = RegistryFixture;
+
+TEST_F(SkinCatalogTest, Holds39CreditAnd24AchievementSkinsNamedByIndex) {
+    const auto& skins = GameData::SkinData();
     ASSERT_EQ(skins.size(), 63u);
     int credit = 0;
     std::set<std::string> achievements;
@@ -45,12 +49,13 @@ struct RowCase {
 class SkinCatalogRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SkinCatalogRowTest, MatchesTheTable) {
-    static const auto skins = MakeSkinData();
     const RowCase& c = GetParam();
-    const Skin& skin = *skins.at(c.index);
-    EXPECT_EQ(skin.Texture(), c.texture);
-    EXPECT_EQ(skin.Price(), c.price);
-    EXPECT_EQ(skin.Achievement(), c.achievement);
+    const SkinDef& row = kSkins.at(c.index);
+    EXPECT_EQ(row.name, std::to_string(c.index));
+    EXPECT_EQ(row.texture, c.texture);
+    EXPECT_EQ(row.path, std::string("Textures/") + c.texture);
+    EXPECT_EQ(row.price, c.price);
+    EXPECT_EQ(row.achievement, c.achievement);
 }
 
 INSTANTIATE_TEST_SUITE_P(

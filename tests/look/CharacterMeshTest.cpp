@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/TallOrderGame.h"
 #include "look/CharacterModel.h"
 #include "platform/render/MeshChecks.h"
 #include "platform/render/MeshLibrary.h"
-#include "round/TallOrderGame.h"
 
 namespace to {
 namespace {

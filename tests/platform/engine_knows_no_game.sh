@@ -7,7 +7,7 @@
 set -u
 root=${1:?usage: $0 SOURCE_ROOT}
 cd "$root" || exit 2
-game_dirs=(src/data src/round src/play src/menu src/fx src/look src/audio src/autoplay)
+game_dirs=(src/data src/game src/round src/play src/menu src/fx src/look src/audio src/autoplay)
 engine=src/platform
 
 # Identifiers: matched whole and with their case, as code and resource paths spell them. A
@@ -15,17 +15,18 @@ engine=src/platform
 # ("Textures/particle"), so that the engine may still speak of particles.
 classes=$(find "${game_dirs[@]}" -name '*.h' -exec cat {} + |
   sed -nE 's/^(class|struct) ([A-Z][A-Za-z0-9_]*)( final)?( *:.*| *\{.*|)$/\2/p' | sort -u)
-# The settings rows of the catalogue: {Setting::Credits, "credits", ...}.
-keys=$(grep -oE '\{Setting::[A-Za-z]+, "[A-Za-z][A-Za-z0-9_]*"' src/data/SettingsCatalog.h |
+# The settings rows of the catalogue: X(Credits, "credits", ...).
+keys=$(grep -oE 'X\([A-Za-z]+, "[A-Za-z][A-Za-z0-9_]*"' src/data/SettingsCatalog.h |
   sed -E 's/.*"(.*)"/\1/' | sort -u)
 resources=$( {
   grep -rhoE '"(Sounds|Textures)/[A-Za-z0-9_]+"' assets/scenes/game.json "${game_dirs[@]}"
   grep -rhoE '"(sound|c)_[A-Za-z0-9_]+"' "${game_dirs[@]}"
-  grep -hoE '"[a-z][a-z0-9_]*"' src/data/SkinCatalog.cpp
-  # The catalogues' rows: X(Jump, "jump5") for sounds, {"ui_play"} for textures and music.
-  grep -hoE 'X\([A-Za-z0-9]+, "[a-z0-9_]+"\)' src/data/SoundCatalog.h | sed -E 's/.*"(.*)".*/"Sounds\/\1"/'
-  grep -hoE '^ *\{"[a-z][a-z0-9_]*"' src/data/MusicCatalog.h | sed -E 's/.*"(.*)"/"Sounds\/\1"/'
-  grep -hoE '^ *\{"[a-z][a-z0-9_]*"' src/data/TextureCatalog.h | sed -E 's/.*"(.*)"/"Textures\/\1"/'
+  grep -hoE '"[a-z][a-z0-9_]*"' src/data/SkinCatalog.h
+  # The catalogues' rows: X(Jump, "jump5") for sounds and music, X(Coin, "coin") for textures.
+  grep -hoE 'X\([A-Za-z0-9]+, "[a-z0-9_]+"\)' src/data/SoundCatalog.h src/data/MusicCatalog.h |
+    sed -E 's/.*"(.*)".*/"Sounds\/\1"/'
+  grep -hoE 'X\([A-Za-z0-9]+, "[a-z0-9_]+"\)' src/data/TextureCatalog.h |
+    sed -E 's/.*"(.*)".*/"Textures\/\1"/'
 } | tr -d '"' | sed -E 's#^[A-Za-z]+/([a-z]*[0-9_][a-z0-9_]*)$#\1#' | sort -u)
 # The game's own words: matched whole, in any case. Its name is matched inside identifiers too
 # (TALLORDER_VERSION), and so is its build header, BuildConfig.h.

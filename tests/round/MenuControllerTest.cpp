@@ -148,13 +148,13 @@ TEST_P(MenuLabelTest, TheTogglesShowTheStoredSwitches) {
     EXPECT_EQ(Menu().soundText->GetText(), c.soundText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, MenuLabelTest,
-    ::testing::Values(LabelCase{0, 1, "MUSIC OFF", "SOUND ON"},
-                      LabelCase{1, 0, "MUSIC ON", "SOUND OFF"},
-                      LabelCase{std::nullopt, std::nullopt, "MUSIC ON", "SOUND ON"},
-                      // The labels ask for exactly 1, the player for anything but 0.
-                      LabelCase{2, 2, "MUSIC OFF", "SOUND OFF"}));
+INSTANTIATE_TEST_SUITE_P(Stored, MenuLabelTest,
+                         ::testing::Values(LabelCase{0, 1, "MUSIC OFF", "SOUND ON"},
+                                           LabelCase{1, 0, "MUSIC ON", "SOUND OFF"},
+                                           LabelCase{std::nullopt, std::nullopt, "MUSIC ON",
+                                                     "SOUND ON"},
+                                           // A hand-edited 2 plays music, and the label says so.
+                                           LabelCase{2, 2, "MUSIC ON", "SOUND ON"}));
 
 TEST_F(MenuControllerTest, TheBackKeySendsTheGameToTheBackgroundWithoutEndingTheRound) {
     Load();

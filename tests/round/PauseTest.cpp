@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "menu/MenuPageSwitch.h"
 #include "platform/ui/Slider.h"
 #include "play/Box.h"
@@ -39,6 +40,11 @@ class PauseTest : public ::testing::Test {
         world().beforeFrame = [this](Scene&, Input& input) {
             if (backPending) input.ReleaseBack();
             backPending = false;
+            if (focusFlickerPending) {
+                input.SetFocused(false);
+                input.SetFocused(true);
+            }
+            focusFlickerPending = false;
         };
         world().Step();
     }
@@ -80,6 +86,8 @@ class PauseTest : public ::testing::Test {
 
     std::unique_ptr<TestWorld> own;
     bool backPending = false;
+    // Focus goes and comes back among the next frame's events.
+    bool focusFlickerPending = false;
 };
 
 TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
@@ -101,11 +109,13 @@ TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
     EXPECT_FALSE(world().audio.IsMusicPlaying()) << "the music waits for the player too";
     world().Tap();
     EXPECT_FALSE(Player().isJumping) << "a tap on the pause is not a jump";
-    const std::vector<glm::vec3> held = Boxes();
-    ASSERT_EQ(held.size(), before.size());
+    ASSERT_EQ(Boxes().size(), before.size());
 
     ASSERT_TRUE(world().Click("Resume"));
     EXPECT_EQ(Pause().CurrentState(), State::CountingIn);
+    // The coming box may have been put where a tap soon after "GO" lands it; from here on it
+    // stands where it was put.
+    const std::vector<glm::vec3> held = Boxes();
     EXPECT_FALSE(Shown("Paused"));
     // No tap from here on: the character stands until "GO", and the boxes with it.
     int frames = 0;
@@ -125,14 +135,18 @@ TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
     EXPECT_TRUE(world().StepUntil([&] { return Player().dead; }, 60 * 2));
 }
 
-TEST_F(PauseTest, APauseDuringTheOfferHoldsItsTimerBar) {
+TEST_F(PauseTest, AFocusLossDuringTheOfferHoldsItsTimerBarBehindThePause) {
     ReachOffer();
     world().StepSeconds(1.0f);
     const Slider& bar = *Menu().retryTimerSlider;
     const float before = bar.Value();
     ASSERT_GT(before, 1.5f);
-    Back();
+    world().input.SetFocused(false);
+    world().Step();
+    world().input.SetFocused(true);
     EXPECT_EQ(Pause().CurrentState(), State::Paused);
+    EXPECT_TRUE(Shown("Paused"));
+    EXPECT_FALSE(Shown("RetryBtn")) << "never PAUSED over CONTINUE?";
     // The pressing frame's own physics step still counted.
     const float left = bar.Value();
     EXPECT_NEAR(left, before, 1.5f * FrameClock::kFixedStep);
@@ -144,6 +158,7 @@ TEST_F(PauseTest, APauseDuringTheOfferHoldsItsTimerBar) {
     // The knocked-off character has nothing to count in for: the offer runs on at once.
     ASSERT_TRUE(world().Click("Resume"));
     EXPECT_EQ(Pause().CurrentState(), State::Running);
+    EXPECT_TRUE(Shown("RetryBtn"));
     world().StepSeconds(left - 0.2f);
     EXPECT_EQ(Menu().menuSts, Status::retry);
     world().StepSeconds(0.4f);
@@ -153,6 +168,7 @@ TEST_F(PauseTest, APauseDuringTheOfferHoldsItsTimerBar) {
 TEST_F(PauseTest, APauseDuringTheContinueCountdownStillStartsTheBoxesAtGo) {
     world().ads.AnswerEveryShowWith(VideoAdService::ShowResult::Finished);
     ReachOffer();
+    world().StepSeconds(0.5f);
     ASSERT_TRUE(world().Click("Retry"));
     world().StepSeconds(0.5f);
     ASSERT_TRUE(Countdown().Counting());
@@ -191,6 +207,15 @@ TEST_F(PauseTest, OutsideARoundAFocusLossOnlyHoldsTheMusic) {
     world().Step();
     EXPECT_TRUE(world().audio.IsMusicPlaying());
     EXPECT_TRUE(world().Click("StartGame")) << "the menu works as before";
+}
+
+TEST_F(PauseTest, FocusLostAndBackWithinAFrameInTheMenuLeavesTheNextRoundsMusicOn) {
+    world().StepSeconds(0.5f);
+    // In the frame the finger goes down on PLAY; the round starts on its release.
+    focusFlickerPending = true;
+    ASSERT_TRUE(world().Click("StartGame"));
+    world().StepSeconds(1.0f);
+    EXPECT_TRUE(world().audio.IsMusicPlaying()) << "the round plays to its music";
 }
 
 // Where one press of the back key leads, from each page and window, in and out of a round.
@@ -267,8 +292,11 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
          }},
         {"the continue offer", [](PauseTest& t) { t.ReachOffer(); },
          [&](PauseTest& t) {
-             EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
-             EXPECT_EQ(t.Menu().menuSts, Status::retry);
+             // NO THANKS: the round closes and the menu comes back, nothing paused.
+             EXPECT_EQ(t.Pause().CurrentState(), State::Running);
+             EXPECT_FALSE(t.Shown("Paused"));
+             EXPECT_EQ(t.Menu().menuSts, Status::menu);
+             EXPECT_EQ(GameData::Statistics().TimesPlayed(), 1);
              noBackground(t);
          }},
     };

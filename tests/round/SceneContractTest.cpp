@@ -8,8 +8,8 @@
 #include <functional>
 #include <iterator>
 
+#include "game/TallOrderGame.h"
 #include "platform/scene/SceneLoader.h"
-#include "round/TallOrderGame.h"
 #include "support/TestWorld.h"
 
 namespace to {

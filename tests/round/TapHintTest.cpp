@@ -2,6 +2,7 @@
 // landing ever, never after it, and the boxes come exactly as they would without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -17,6 +18,9 @@
 
 namespace to {
 namespace {
+
+// A finger on the play field, away from every control.
+constexpr glm::vec2 kFinger{540.0f, 1500.0f};
 
 class TapHintTest : public ::testing::Test {
   protected:
@@ -50,13 +54,13 @@ TEST_F(TapHintTest, ANewcomerIsPromptedUntilTheFirstLandingAndNeverAgain) {
     Open(false);
     EXPECT_FALSE(Hint().Done());
     ASSERT_TRUE(W().Click("StartGame"));
-    // Tap once the prompt has been up for its lead: that is when a newcomer reacts to it.
+    // Tap a newcomer's reaction time after the prompt came up.
     int shown = 0;
-    const int react = static_cast<int>(TapHint::kLeadSeconds / TestWorld::kDt);
+    const int react = static_cast<int>(0.2f / TestWorld::kDt);
     for (int i = 0; i < 60 * 4 && shown <= react; ++i) {
         shown += Hint().Showing() ? 1 : 0;
         if (shown > react) {
-            W().Tap();
+            W().TapAt(kFinger);
             break;
         }
         W().Step();
@@ -74,10 +78,41 @@ TEST_F(TapHintTest, ANewcomerIsPromptedUntilTheFirstLandingAndNeverAgain) {
     for (int i = 0; i < 60 * 8 && menu.menuSts != Status::retry; ++i)
         later += ShownWhileStepping(1);
     EXPECT_EQ(later, 0);
+    W().StepSeconds(0.5f);  // the offer ignores taps as it comes up
     ASSERT_TRUE(W().Click("Skip"));
     W().Step(2);
     ASSERT_TRUE(W().Click("StartGame"));
     EXPECT_EQ(ShownWhileStepping(60 * 3), 0) << "not in the next round either";
+}
+
+// For every frame of the first box's approach: a finger that goes down right after a frame
+// lands the box exactly when that frame showed the prompt.
+TEST_F(TapHintTest, ThePromptShowsExactlyWhileATapLands) {
+    std::vector<bool> shown;
+    Open(false);
+    ASSERT_TRUE(W().Click("StartGame"));
+    for (int i = 0; i < 60 * 3 && !Player().dead; ++i) {
+        W().Step();
+        shown.push_back(Hint().Showing());
+    }
+    ASSERT_TRUE(Player().dead) << "untapped, the first box knocks the character off";
+    const auto first = std::find(shown.begin(), shown.end(), true);
+    ASSERT_NE(first, shown.end()) << "the prompt came up";
+    const int from = static_cast<int>(first - shown.begin());
+    const int to = static_cast<int>(shown.rend() - std::find(shown.rbegin(), shown.rend(), true));
+    EXPECT_GE(to - from, static_cast<int>(0.3f / TestWorld::kDt)) << "long enough to react";
+
+    // Around the window: from a quarter second before it to the knock.
+    for (int frame = std::max(0, from - 15); frame < static_cast<int>(shown.size()); ++frame) {
+        SCOPED_TRACE("tap after frame " + std::to_string(frame));
+        Open(false);
+        ASSERT_TRUE(W().Click("StartGame"));
+        W().Step(frame + 1);
+        ASSERT_EQ(Hint().Showing(), shown[frame]) << "the same seed plays the same round";
+        W().TapAt(kFinger);
+        W().StepSeconds(0.8f);
+        EXPECT_EQ(TheGame().StackSize() == 1, static_cast<bool>(shown[frame]));
+    }
 }
 
 TEST_F(TapHintTest, APlayerWhoLandedInAnEarlierRunIsNeverPrompted) {

@@ -345,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, GameSceneTapTest,
 TEST_F(GameSceneTest, AnUntappedBoxKnocksTheCharacterOffAndTheOfferCanBeSkipped) {
     ASSERT_TRUE(world.Click("StartGame"));
     ASSERT_TRUE(world.StepUntil([&] { return Player().dead; }, 60 * 5));
-    world.StepSeconds(Character::kDeathDelay + 0.1f);
+    // Past the moment in which the offer ignores taps.
+    world.StepSeconds(Character::kDeathDelay + 0.5f);
     ASSERT_TRUE(world.Click("Skip"));
     world.Step(2);
     EXPECT_EQ(GameData::Statistics().TimesPlayed(), 1);
@@ -357,7 +358,8 @@ TEST_F(GameSceneTest, TakingTheOfferPutsTheCharacterBackAndPlayGoesOn) {
     ASSERT_TRUE(world.Click("StartGame"));
     PlayPerfectly(2, 60 * 10);
     ASSERT_TRUE(world.StepUntil([&] { return Player().dead; }, 60 * 5));
-    world.StepSeconds(Character::kDeathDelay + 0.1f);
+    // Past the moment in which the offer ignores taps.
+    world.StepSeconds(Character::kDeathDelay + 0.5f);
     ASSERT_TRUE(world.Click("Retry"));
     world.Step(2);
     EXPECT_FALSE(Player().dead);

@@ -237,7 +237,8 @@ TEST_P(LabelContrastTest, EveryLabelKeepsItsContrastOnEveryPalette) {
 
         Character& hero = *scene.FindWithTag("Player")->GetComponent<Character>();
         hero.Die(hero.GetTransform().Position() + glm::vec3(1.0f, 0.0f, 0.0f));
-        world.StepSeconds(Character::kDeathDelay + 0.3f);
+        // Past the moment in which the offer ignores taps.
+        world.StepSeconds(Character::kDeathDelay + 0.5f);
         Measure(scene, "continue offer", palette);
         const Text& combo =
             *scene.FindPath("MainCamera/MenuCanvas/GameCanvas/Combo")->GetComponent<Text>();

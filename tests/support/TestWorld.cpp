@@ -4,10 +4,10 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "data/GameData.h"
+#include "game/TallOrderGame.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "round/TallOrderGame.h"
 
 namespace to {
 
@@ -16,7 +16,21 @@ std::string TestWorld::GameScenePath() {
     return std::string(root ? root : "assets") + "/scenes/game.json";
 }
 
-TestWorld::TestWorld(uint64_t seed) : random(seed) {
+Services TestWorld::Lent() {
+    Services lent;
+    lent.input = &input;
+    lent.random = &random;
+    lent.materials = &materials;
+    lent.meshes = &meshes;
+    lent.store = &store;
+    lent.clock = &clock;
+    lent.audio = &audio;
+    lent.ads = &ads;
+    lent.android = &android;
+    return lent;
+}
+
+TestWorld::TestWorld(uint64_t seed) : random(seed), host(Lent(), &hooks) {
     GameData::ResetForTests();
     GameData::Configure(store, clock);
     if (const char* root = std::getenv("TALLORDER_ASSETS")) audio.SetAssetRoot(root);
@@ -26,16 +40,7 @@ TestWorld::TestWorld(uint64_t seed) : random(seed) {
     input.SetScreenSize(kScreen);
     ads.SetInitialized(true);
     ads.SetReady(true);
-    Scene& scene = world.GetScene();
-    scene.Provide<Input>(&input);
-    scene.Provide<Random>(&random);
-    scene.Provide<MaterialLibrary>(&materials);
-    scene.Provide<MeshLibrary>(&meshes);
-    scene.Provide<KeyValueStore>(&store);
-    scene.Provide<AudioDevice>(&audio);
-    scene.Provide<VideoAdService>(&ads);
-    scene.Provide<AndroidBridge>(&android);
-    scene.Provide<RoundLog>(&log);
+    GetScene().Provide<RoundLog>(&log);
 }
 
 TestWorld::~TestWorld() {
@@ -67,15 +72,8 @@ void TestWorld::Step(int frames) {
             input.PressOther();
             keyTapPending = false;
         }
-        if (beforeFrame) beforeFrame(GetScene(), input);
-        RunFrame();
+        Frame();
     }
-}
-
-void TestWorld::RunFrame() {
-    ads.Update(dt);
-    GetScene().Frame(dt);
-    audio.Update(dt);
 }
 
 bool TestWorld::AutoPlayUntil(float skill, uint64_t seed, const std::function<bool()>& done,
@@ -95,7 +93,7 @@ void TestWorld::Tap() {
 void TestWorld::Press(glm::vec2 at) {
     BeginInput(input, GetScene(), dt);
     input.PressPrimary(at);
-    RunFrame();
+    Frame();
     releasePending = true;
     releaseAt = at;
 }
@@ -111,7 +109,7 @@ void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int steps, int hold) {
     for (int i = 1; i <= steps; ++i) {
         BeginInput(input, GetScene(), dt);
         input.MovePointer(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-        RunFrame();
+        Frame();
     }
     Step(hold);
     releasePending = true;

@@ -10,7 +10,8 @@
 
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/android/HeadlessAndroidBridge.h"
-#include "platform/app/SceneWorld.h"
+#include "platform/app/AppDelegate.h"
+#include "platform/app/SceneHost.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -74,7 +75,10 @@ class TestWorld {
     // frames and lifted there (a hold lets a list come to rest under the finger).
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 8, int hold = 0);
 
-    Scene& GetScene() { return world.GetScene(); }
+    Scene& GetScene() { return host.GetScene(); }
+    // One frame on the input as it stands, as the app runs it: of `dt`, or of `delta`.
+    void Frame() { host.Frame(dt); }
+    void Frame(float delta) { host.Frame(delta); }
 
     // Runs before each frame's scene update, after the input was read (the autoplayer's place).
     std::function<void(Scene&, Input&)> beforeFrame;
@@ -99,15 +103,28 @@ class TestWorld {
     RoundLog log;
 
   private:
+    // The game's place in the frame, where beforeFrame runs.
+    class Hooks final : public AppDelegate {
+      public:
+        explicit Hooks(TestWorld& w) : world(w) {}
+        std::string DefaultScene() const override { return {}; }
+        void BeforeFrame(Scene& scene) override {
+            if (world.beforeFrame) world.beforeFrame(scene, world.input);
+        }
+
+      private:
+        TestWorld& world;
+    };
+
     void Press(glm::vec2 at);
-    // The app's frame after the input is set: the ad service's answers, the scene, the audio.
-    void RunFrame();
+    Services Lent();
 
     bool releasePending = false;
     bool keyTapPending = false;
     glm::vec2 releaseAt{0.0f};
+    Hooks hooks{*this};
     // Last: the scene dies first, while every service it uses is still there.
-    SceneWorld world;
+    SceneHost host;
 };
 
 }  // namespace to

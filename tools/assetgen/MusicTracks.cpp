@@ -297,10 +297,9 @@ NamedSound Finish(std::string_view name, std::vector<float> mix) {
 
 std::vector<NamedSound> MakeMusicTracks() {
     std::vector<NamedSound> out;
-    // The catalogue's tracks in its order: the menu's first, then the round's.
     static_assert(kMusicTracks.size() == 2, "a track was added without music for it");
-    out.push_back(Finish(kMusicTracks[0].name, MenuTrack()));
-    out.push_back(Finish(kMusicTracks[1].name, GameTrack()));
+    out.push_back(Finish(NameOf(MusicTrack::Menu), MenuTrack()));
+    out.push_back(Finish(NameOf(MusicTrack::Game), GameTrack()));
     return out;
 }
 

@@ -28,8 +28,8 @@ bool PaintCharacterTextures(std::vector<NamedImage>& out, std::string& error) {
         return false;
     };
     // The textures the game's own catalogues name, so that neither can drift from the other.
-    for (const auto& skin : MakeSkinData()) {
-        if (!paint(skin->Texture())) return false;
+    for (const SkinDef& skin : kSkins) {
+        if (!paint(skin.texture)) return false;
     }
     for (const PlaceholderTextureDef& placeholder : kPlaceholderTextures) {
         if (!paint(placeholder.name)) return false;

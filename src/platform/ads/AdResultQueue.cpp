@@ -1,24 +1,15 @@
 #include "platform/ads/AdResultQueue.h"
 
-#include <exception>
-
-#include "platform/core/Log.h"
+#include "platform/scene/Guard.h"
 
 namespace to {
 
 void AdResultQueue::Deliver() {
-    std::vector<std::pair<VideoAdService::ResultCallback, VideoAdService::ShowResult>> now;
+    std::vector<Waiting> now;
     now.swap(waiting);
-    for (auto& [callback, result] : now) {
-        if (!callback) continue;
-        try {
-            callback(result);
-        } catch (const std::exception& e) {
-            LogError("ad result callback (%s) failed: %s", ShowResultName(result), e.what());
-        } catch (...) {
-            LogError("ad result callback (%s) failed", ShowResultName(result));
-        }
-    }
+    for (Waiting& w : now)
+        if (w.callback)
+            Guard("AdResult", ShowResultName(w.result), w.placement, [&] { w.callback(w.result); });
 }
 
 }  // namespace to

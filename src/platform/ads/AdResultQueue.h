@@ -2,6 +2,8 @@
 // so a result never reaches the game from inside its own Show call.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,10 @@ namespace to {
 
 class AdResultQueue {
   public:
-    void Push(VideoAdService::ResultCallback callback, VideoAdService::ShowResult result) {
-        waiting.emplace_back(std::move(callback), result);
+    // `placement` names the show in the line a throwing callback leaves.
+    void Push(std::string_view placement, VideoAdService::ResultCallback callback,
+              VideoAdService::ShowResult result) {
+        waiting.push_back({std::string(placement), std::move(callback), result});
     }
     // Calls every callback queued before this call, oldest first. A callback that queues a
     // new result (by showing again) sees it delivered on the next call; one that throws is
@@ -21,7 +25,12 @@ class AdResultQueue {
     size_t Size() const { return waiting.size(); }
 
   private:
-    std::vector<std::pair<VideoAdService::ResultCallback, VideoAdService::ShowResult>> waiting;
+    struct Waiting {
+        std::string placement;
+        VideoAdService::ResultCallback callback;
+        VideoAdService::ShowResult result;
+    };
+    std::vector<Waiting> waiting;
 };
 
 }  // namespace to

@@ -27,9 +27,9 @@ bool ScriptedAdService::IsReady(std::string_view placement) const {
 void ScriptedAdService::Show(std::string_view placement, ShowOptions options) {
     calls.push_back("Show(" + std::string(placement) + ")");
     if (!initialized || !ready) {
-        results.Push(std::move(options.resultCallback), ShowResult::Failed);
+        results.Push(placement, std::move(options.resultCallback), ShowResult::Failed);
     } else if (autoResult) {
-        results.Push(std::move(options.resultCallback), *autoResult);
+        results.Push(placement, std::move(options.resultCallback), *autoResult);
     } else {
         open.push_back({std::string(placement), std::move(options.resultCallback)});
     }
@@ -37,7 +37,7 @@ void ScriptedAdService::Show(std::string_view placement, ShowOptions options) {
 
 bool ScriptedAdService::Answer(ShowResult result) {
     if (open.empty()) return false;
-    results.Push(std::move(open.front().callback), result);
+    results.Push(open.front().placement, std::move(open.front().callback), result);
     open.pop_front();
     return true;
 }

@@ -47,12 +47,12 @@ bool SimulatedAdNetwork::IsReady(std::string_view) const {
 void SimulatedAdNetwork::Show(std::string_view where, ShowOptions options) {
     if (!IsReady(where)) {
         LogInfo("ads: no video ready for \"%.*s\"", int(where.size()), where.data());
-        results.Push(std::move(options.resultCallback), ShowResult::Failed);
+        results.Push(where, std::move(options.resultCallback), ShowResult::Failed);
         return;
     }
     placement = std::string(where);
     if (mode == Mode::Instant) {
-        results.Push(std::move(options.resultCallback), ShowResult::Finished);
+        results.Push(where, std::move(options.resultCallback), ShowResult::Finished);
         return;
     }
     showing = true;
@@ -64,7 +64,7 @@ void SimulatedAdNetwork::Show(std::string_view where, ShowOptions options) {
 void SimulatedAdNetwork::End(ShowResult result) {
     showing = false;
     LogInfo("ads: video for \"%s\" %s", placement.c_str(), ShowResultName(result));
-    results.Push(std::move(current), result);
+    results.Push(placement, std::move(current), result);
     current = nullptr;
 }
 
@@ -91,7 +91,10 @@ SimulatedAdNetwork::PixelBox SimulatedAdNetwork::CloseControl(glm::ivec2 screen)
 
 bool SimulatedAdNetwork::HandlePointer(glm::vec2 position, glm::ivec2 screen) {
     if (!showing) return false;
-    if (CanClose() && CloseControl(screen).Contains(position)) End(ShowResult::Skipped);
+    // A finger still tapping at what was on screen before must not close the video the moment
+    // its control comes up.
+    const bool settled = videoTime >= kCloseAfterSeconds + kCloseGraceSeconds;
+    if (CanClose() && settled && CloseControl(screen).Contains(position)) End(ShowResult::Skipped);
     // Every press belongs to the video while it shows, on the control or not.
     return true;
 }

@@ -20,6 +20,8 @@ class SimulatedAdNetwork final : public VideoAdService {
     static constexpr float kInitSeconds = 1.0f;
     static constexpr float kVideoSeconds = 5.0f;
     static constexpr float kCloseAfterSeconds = 2.0f;
+    // The close control ignores presses for this long after it appears.
+    static constexpr float kCloseGraceSeconds = 0.4f;
 
     // "simulated", "instant" or "none"; false for anything else.
     static bool ParseMode(std::string_view text, Mode& out);

@@ -14,8 +14,9 @@ namespace to {
 class ComponentRegistry;
 class GameOptions;
 class MeshLibrary;
+class Scene;
 class SceneAsset;
-struct AppServices;
+struct AppOptions;
 
 class AppDelegate {
   public:
@@ -33,14 +34,15 @@ class AppDelegate {
     // The parsed scene file, before anything is made of it: false with "<JSON path or object>:
     // <problem>" in `problem` when the game could not play it, and the app refuses the file.
     virtual bool CheckScene(const SceneAsset&, std::string*) const { return true; }
-    // Services exist and the scene file is parsed, but not yet loaded.
-    virtual void OnStart(AppServices&) {}
-    // After input was read and before the scene's frame.
-    virtual void BeforeFrame(AppServices&) {}
-    virtual void AfterFrame(AppServices&) {}
-    virtual bool WantsToStop(const AppServices&) const { return false; }
+    // The services are provided to the scene and its file is parsed, but not yet loaded. The
+    // hooks read services from the scene as components do (Scene::Service, Scene::Get).
+    virtual void OnStart(Scene&, const AppOptions&) {}
+    // After input was read and before the scene's frame; neither runs while a video shows.
+    virtual void BeforeFrame(Scene&) {}
+    virtual void AfterFrame(Scene&) {}
+    virtual bool WantsToStop(const Scene&) const { return false; }
     virtual void WriteReport(nlohmann::ordered_json&) const {}
-    virtual void OnQuit(AppServices&) {}
+    virtual void OnQuit(Scene&) {}
 };
 
 }  // namespace to

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
@@ -16,6 +17,11 @@
 #include "platform/core/OutputFile.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/store/UserDataFolder.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAndroidBridge.h"
+#endif
 
 namespace to {
 namespace {
@@ -53,7 +59,7 @@ int AppRun::ReadScene() {
     std::string path = options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
-    reader = std::thread([this, path = std::move(path)] {
+    auto read = [this, path = std::move(path)] {
         asset = SceneLoader(registry).LoadFile(path, &readError);
         if (!asset) {
             readCode = 2;
@@ -62,7 +68,13 @@ int AppRun::ReadScene() {
             asset.reset();
             readCode = 2;
         }
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: the file is read before the first frame, from memory.
+    read();
+#else
+    reader = std::thread(std::move(read));
+#endif
     return 0;
 }
 
@@ -75,6 +87,12 @@ int AppRun::AwaitScene() {
 // current folder instead would be found only by a later start from that same folder.
 std::string AppRun::DataDirectory() {
     if (!options.dataDir.empty()) return options.dataDir;
+#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::string why;
+    std::string dir = UserDataFolder::Find(info.folder, info.folder, std::getenv, &why);
+    if (dir.empty()) error = "no per-user data folder (" + why + "); name one with --data-dir";
+    return dir;
+#else
     char* pref = SDL_GetPrefPath(info.folder.c_str(), info.folder.c_str());
     if (!pref) {
         error = std::string("no per-user data folder (") + SDL_GetError() +
@@ -84,6 +102,7 @@ std::string AppRun::DataDirectory() {
     std::string dir = pref;
     SDL_free(pref);
     return dir;
+#endif
 }
 
 int AppRun::OpenStore() {
@@ -99,8 +118,9 @@ int AppRun::OpenStore() {
 int AppRun::CheckOutputs() {
     // A run's outputs must not take the place of what the game keeps.
     for (const std::string* output : {&options.report, &options.screenshot}) {
-        if (output->empty() ||
-            OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error))
+        if (output->empty() || *output == "-" ||
+            (OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error) &&
+             store->KeepsOut(*output, &error)))
             continue;
         return Fail(2,
                     std::string(output == &options.report ? "--report " : "--screenshot ") + error);
@@ -145,39 +165,36 @@ int AppRun::StartDevices() {
     if (options.headless) {
         android = std::make_unique<HeadlessAndroidBridge>(0);
     } else {
+#ifdef __EMSCRIPTEN__
+        android = std::make_unique<WebAndroidBridge>();
+#else
         auto desktop =
             std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
         desktop->SetRumble([b = backend.get()](int ms) { b->Rumble(ms); });
         android = std::move(desktop);
+#endif
     }
     android->SetStorePackage(info.storePackage);
     return 0;
 }
 
 int AppRun::LoadScene() {
+    Services lent;
+    lent.input = &input;
+    lent.random = random.get();
+    lent.reference = &reference;
+    lent.materials = &materials;
+    lent.meshes = &meshes;
+    lent.audio = audio.get();
+    lent.ads = ads.get();
+    lent.android = android.get();
+    lent.store = store.get();
+    lent.clock = &clock;
     // The scene is made after the services it is given and dies before them.
-    world = std::make_unique<SceneWorld>();
-    scene = &world->GetScene();
-    services.options = &options;
-    services.scene = scene;
-    services.input = &input;
-    services.store = store.get();
-    services.clock = &clock;
-    services.random = random.get();
-    services.audio = audio.get();
-    services.ads = ads.get();
-    services.android = android.get();
-    scene->Provide<Input>(&input);
-    scene->Provide<Random>(random.get());
-    scene->Provide<ReferenceScreen>(&reference);
-    scene->Provide<MaterialLibrary>(&materials);
-    scene->Provide<MeshLibrary>(&meshes);
-    scene->Provide<AudioDevice>(audio.get());
-    scene->Provide<VideoAdService>(ads.get());
-    scene->Provide<AndroidBridge>(android.get());
-    scene->Provide<KeyValueStore>(store.get());
+    host = std::make_unique<SceneHost>(lent, &game);
+    scene = &host->GetScene();
     scene->SetSource(asset);
-    game.OnStart(services);
+    game.OnStart(*scene, options);
     if (!scene->Load(&error)) return Fail(2, error);
     input.SetScreenSize(backend->DrawableSize());
     backend->Prepare(*scene);
@@ -185,62 +202,41 @@ int AppRun::LoadScene() {
 }
 
 void AppRun::Loop() {
-    bool running = true;
-    while (running) {
+    for (;;) {
         if (backend->Paused()) {
-            // In the background: no frames, no sound, and no stale delta on return.
-            audio->SetPaused(true);
+            host->Pause();
             backend->WaitForEvents();
-            input.BeginFrame();
-            running = backend->PollEvents(input);
-            continue;
         }
-        // The delta may wait for the display's pace; the frame's own work is timed after it.
-        const float dt = backend->FrameDelta();
-        const Stopwatch::time_point frameStart = Stopwatch::now();
-        input.BeginFrame();
-        // The scene time the coming frame covers: events are placed in it at their instants.
-        input.SetSpan(scene->ScaledTime(), scene->ScaledTime() + scene->Clock().ScaledDeltaFor(dt));
-        if (!backend->PollEvents(input)) break;
-        Frame(dt, frameStart);
-        ++frames;
-        if (options.frames && frames >= options.frames) running = false;
-        if (game.WantsToStop(services)) running = false;
+        if (!Tick()) return;
     }
 }
 
-void AppRun::Frame(float dt, Stopwatch::time_point frameStart) {
-    const glm::ivec2 screen = backend->DrawableSize();
-    input.SetScreenSize(screen);
+bool AppRun::Tick() {
+    if (backend->Paused()) {
+        // In the background: no frames, no sound, and no stale delta on return.
+        host->Pause();
+        input.BeginFrame();
+        return backend->PollEvents(input);
+    }
+    // The delta may wait for the display's pace; the frame's own work is timed after it.
+    const float dt = backend->FrameDelta();
+    const Stopwatch::time_point frameStart = Stopwatch::now();
+    input.BeginFrame();
+    // The scene time the coming frame covers: events are placed in it at their instants.
+    input.SetSpan(scene->ScaledTime(), scene->ScaledTime() + scene->Clock().ScaledDeltaFor(dt));
+    if (!backend->PollEvents(input)) return false;
+    input.SetScreenSize(backend->DrawableSize());
+    host->Frame(dt);
+    host->Draw(*backend);
+    CountFrame(frameStart);
+    ++frames;
+    bool running = true;
+    if (options.frames && frames >= options.frames) running = false;
+    if (game.WantsToStop(*scene)) running = false;
+    return running;
+}
 
-    // A video covers the game as it would on a phone: the scene waits and hears nothing, and
-    // the pointer belongs to the video's close control.
-    ads->Update(dt);
-    const bool video = ads->IsShowing();
-    audio->SetPaused(video);
-    if (video) {
-        if (input.PrimaryDown()) ads->HandlePointer(input.PointerPosition(), screen);
-    } else {
-        game.BeforeFrame(services);
-        scene->Frame(dt);
-        game.AfterFrame(services);
-    }
-    audio->Update(dt);
-    if (video) {
-        struct Overlay {
-            SimulatedAdNetwork* ads;
-            glm::ivec2 screen;
-        } overlay{ads.get(), screen};
-        backend->Render(
-            *scene,
-            [](OverlayPainter& painter, void* user) {
-                auto* o = static_cast<Overlay*>(user);
-                o->ads->DrawOverlay(painter, o->screen);
-            },
-            &overlay);
-    } else {
-        backend->Render(*scene, nullptr, nullptr);
-    }
+void AppRun::CountFrame(Stopwatch::time_point frameStart) {
     // The first frame makes what the later ones reuse: it is part of start-up, not a frame of
     // the statistics.
     if (frames == 0) {
@@ -270,7 +266,7 @@ bool AppRun::WriteReport() {
 
 int AppRun::Shutdown() {
     scene->Quit();
-    game.OnQuit(services);
+    game.OnQuit(*scene);
     int status = 0;
     // A clean quit leaves nothing unsaved: the last writes are flushed and waited for.
     store->Flush();
@@ -278,7 +274,7 @@ int AppRun::Shutdown() {
     if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error))
         status = Fail(1, error);
     if (!options.report.empty() && !WriteReport()) status = 1;
-    world.reset();
+    host.reset();
     return status;
 }
 

@@ -13,10 +13,9 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/app/AppDelegate.h"
 #include "platform/app/AppOptions.h"
-#include "platform/app/AppServices.h"
 #include "platform/app/Backend.h"
 #include "platform/app/FrameStats.h"
-#include "platform/app/SceneWorld.h"
+#include "platform/app/SceneHost.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
@@ -45,7 +44,11 @@ class AppRun {
     int CheckOutputs();
     int StartDevices();
     int LoadScene();
+    // Runs Tick until the run is over, sleeping while the device is in the background.
     void Loop();
+    // One pass of the loop that never blocks, for a loop of the platform's own: a frame, or
+    // while in the background only the events. False once the run is over.
+    bool Tick();
     // Quits the scene and the game, saves, writes the screenshot and the report: the exit code.
     int Shutdown();
 
@@ -53,7 +56,7 @@ class AppRun {
     // Prints "PROGRAM: LINE" on stderr and gives `code`.
     int Fail(int code, const std::string& line) const;
     std::string DataDirectory();
-    void Frame(float dt, std::chrono::steady_clock::time_point frameStart);
+    void CountFrame(std::chrono::steady_clock::time_point frameStart);
     bool WriteReport();
 
     AppDelegate& game;
@@ -82,8 +85,7 @@ class AppRun {
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;
-    AppServices services;
-    std::unique_ptr<SceneWorld> world;
+    std::unique_ptr<SceneHost> host;
     Scene* scene = nullptr;
 
     FrameStats stats;

@@ -40,6 +40,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     GlWindowOptions options;
     options.title = title;
     options.fullscreen = fullscreen;
+#ifdef __EMSCRIPTEN__
+    // The page's style sizes the canvas to the whole page; the window follows it.
+    options.resizable = true;
+#endif
     if (windowed.x > 0 && windowed.y > 0) {
         options.size = windowed;
     } else {
@@ -59,8 +63,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
     b->sdlInput.SetViewport(b->View());
     const char* driver = SDL_GetCurrentVideoDriver();
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at the display's pace.
+    b->displayPaced = driver != nullptr;
+#else
     b->displayPaced =
         SDL_GL_GetSwapInterval() != 0 && !(driver && std::string(driver) == "offscreen");
+#endif
     b->lastFrame = std::chrono::steady_clock::now();
     return b;
 }
@@ -141,7 +150,10 @@ bool WindowBackend::PollEvents(Input& input) {
 }
 
 void WindowBackend::WaitForEvents() {
+#ifndef __EMSCRIPTEN__
+    // A page must not wait: the browser calls again when it has something.
     SDL_WaitEventTimeout(nullptr, 250);
+#endif
 }
 
 float WindowBackend::FrameDelta() {
@@ -179,7 +191,9 @@ void WindowBackend::Prepare(Scene& scene) {
 }
 
 void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*), void* user) {
-    if (Paused()) return;
+    // A window that only lost focus is still seen: the frame that answered the loss (a game
+    // showing that it has paused) must reach it before the loop waits.
+    if (minimised || background) return;
     const ViewportBox view = View();
     if (view.Size().x <= 0 || view.Size().y <= 0) return;
     renderer->Render(scene, view, overlay, user);

@@ -31,6 +31,7 @@ struct RaycastHit {
 // destroyed first must be removed from the scene's systems before.
 class PhysicsWorld final : public SceneSystem {
   public:
+    const char* SystemName() const override { return "PhysicsWorld"; }
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     static glm::vec3 Gravity() { return {0.0f, -9.81f, 0.0f}; }
 

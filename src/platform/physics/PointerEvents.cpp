@@ -1,11 +1,9 @@
 #include "platform/physics/PointerEvents.h"
 
-#include <exception>
-
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectMask.h"
 
@@ -59,15 +57,7 @@ void PointerEvents::Notify(const Ref<SceneObject>& target, void (PointerReceiver
         Component* c = o->Components()[i].get();
         auto* receiver = dynamic_cast<PointerReceiver*>(c);
         if (!receiver || !c->IsActiveAndEnabled()) continue;
-        // Like the frame loop's hooks, a failing receiver is logged and the rest still hear.
-        try {
-            (receiver->*call)();
-        } catch (const std::exception& e) {
-            LogError("%s.%s on \"%s\" failed: %s", c->TypeName(), what, o->Name().c_str(),
-                     e.what());
-        } catch (...) {
-            LogError("%s.%s on \"%s\" failed", c->TypeName(), what, o->Name().c_str());
-        }
+        Guard(*c, what, [&] { (receiver->*call)(); });
     }
 }
 

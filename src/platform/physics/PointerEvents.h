@@ -18,6 +18,7 @@ class Scene;
 // pointer is over nothing. Added to the scene after the physics world.
 class PointerEvents final : public SceneSystem {
   public:
+    const char* SystemName() const override { return "PointerEvents"; }
     explicit PointerEvents(Scene& sceneIn) : scene(sceneIn) {}
 
     void AfterPhysics() override;

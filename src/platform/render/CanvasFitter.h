@@ -14,6 +14,7 @@ class Scene;
 
 class CanvasFitter final : public SceneSystem {
   public:
+    const char* SystemName() const override { return "CanvasFitter"; }
     explicit CanvasFitter(Scene& sceneIn) : scene(sceneIn) {}
     void AfterPhysics() override;
 

@@ -103,7 +103,7 @@ void ParticleEffect::Emit(int n) {
         const float phi = 2.0f * kPi * NextUnit();
         const glm::vec3 dir = axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
         const float speed = LerpUnclamped(startSpeedMin, startSpeedMax, NextUnit()) * scale;
-        TO_ASSERT(alive < Capacity());
+        TO_ASSERT(alive < Capacity(), "the burst is clamped to the room left");
         particles[size_t(alive++)] = {origin, dir * speed, 0.0f, std::max(lifetime, 1e-3f),
                                       startSize * scale};
     }

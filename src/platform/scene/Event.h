@@ -31,6 +31,12 @@ class Event<R(Args...)> {
         }
     }
 
+    // Hands each subscriber to `visit`, for a caller that calls them its own way.
+    template <class Visit>
+    void Each(Visit visit) const {
+        for (const Handler& h : handlers) visit(h);
+    }
+
   private:
     std::vector<Handler> handlers;
 };

@@ -40,12 +40,12 @@ class Ref {
     // Reaching through an empty handle is the caller's mistake: test it first, or use Get.
     T* operator->() const {
         T* target = Get();
-        TO_ASSERT(target != nullptr);
+        TO_ASSERT(target != nullptr, "the handle is empty or its target was destroyed");
         return target;
     }
     T& operator*() const {
         T* target = Get();
-        TO_ASSERT(target != nullptr);
+        TO_ASSERT(target != nullptr, "the handle is empty or its target was destroyed");
         return *target;
     }
     explicit operator bool() const { return Get() != nullptr; }

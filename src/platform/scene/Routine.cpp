@@ -1,14 +1,14 @@
 #include "platform/scene/Routine.h"
 
-#include "platform/core/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
 
 void Routine::promise_type::unhandled_exception() {
-    // A routine never takes the frame loop down with it.
+    // A routine never takes the frame loop down with it; it ends here.
     failed = true;
-    LogError("a timed routine raised an exception and was ended");
+    GuardFailed("Routine", "resume", {}, std::current_exception());
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -29,6 +29,21 @@ void Routine::Release() {
     if (runner) runner->StopRoutine(*this);
     if (handle) handle.destroy();
     handle = {};
+}
+
+double Routine::WaitLeft() const {
+    if (!handle || handle.done() || handle.promise().realTime) return 0.0;
+    const Scene* s = handle.promise().scene;
+    const double left = handle.promise().resumeAt - (s ? s->ScaledTime() : 0.0);
+    return left > 0.0 ? left : 0.0;
+}
+
+void Routine::SetWaitLeft(double seconds) {
+    if (!handle || handle.done() || handle.promise().realTime) return;
+    constexpr double kMoment = 1e-3;
+    const Scene* s = handle.promise().scene;
+    handle.promise().resumeAt =
+        (s ? s->ScaledTime() : 0.0) + (seconds > kMoment ? seconds : kMoment);
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {

@@ -1,28 +1,12 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/SceneAsset.h"
 
 namespace to {
-namespace {
-
-// The frame loop never lets an exception escape a component: it is logged and the call ends.
-template <class Fn>
-void Guarded(Component& c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogError("%s.%s on \"%s\" failed: %s", c.TypeName(), hook, c.Object().Name().c_str(),
-                 e.what());
-    } catch (...) {
-        LogError("%s.%s on \"%s\" failed", c.TypeName(), hook, c.Object().Name().c_str());
-    }
-}
-
-}  // namespace
 
 Scene::Scene() = default;
 
@@ -162,10 +146,10 @@ void Scene::Create(Component& c) {
     c.created = true;
     ordered.push_back(&c);
     ++orderedVersion;
-    Guarded(c, "OnCreate", [&] { c.OnCreate(); });
+    Guard(c, "OnCreate", [&] { c.OnCreate(); });
     if (c.lifetime.Alive() && c.IsActiveAndEnabled() && !c.enabledCalled) {
         c.enabledCalled = true;
-        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
@@ -173,10 +157,10 @@ void Scene::OnActiveChanged(Component& c, bool nowActive) {
     if (!c.created) return;
     if (nowActive && !c.enabledCalled) {
         c.enabledCalled = true;
-        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!nowActive && c.enabledCalled) {
         c.enabledCalled = false;
-        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -193,7 +177,7 @@ void Scene::Frame(float realDelta) {
         Component* c = ordered[i];
         if (!c->started && c->IsActiveAndEnabled()) {
             c->started = true;
-            Guarded(*c, "OnStart", [&] { c->OnStart(); });
+            Guard(*c, "OnStart", [&] { c->OnStart(); });
         }
     }
 
@@ -202,22 +186,26 @@ void Scene::Frame(float realDelta) {
         for (size_t i = 0; i < ordered.size(); ++i) {
             Component* c = ordered[i];
             if (c->started && c->IsActiveAndEnabled())
-                Guarded(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
+                Guard(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
         }
-        for (SceneSystem* sys : systems) sys->PhysicsStep(FrameClock::kFixedStep);
+        for (SceneSystem* sys : systems)
+            Guard(sys->SystemName(), "PhysicsStep", {},
+                  [&] { sys->PhysicsStep(FrameClock::kFixedStep); });
     }
-    for (SceneSystem* sys : systems) sys->AfterPhysics();
+    for (SceneSystem* sys : systems)
+        Guard(sys->SystemName(), "AfterPhysics", {}, [&] { sys->AfterPhysics(); });
 
     count = ordered.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = ordered[i];
-        if (c->started && c->IsActiveAndEnabled()) Guarded(*c, "OnFrame", [&] { c->OnFrame(); });
+        if (c->started && c->IsActiveAndEnabled()) Guard(*c, "OnFrame", [&] { c->OnFrame(); });
     }
 
     RunRoutines();
     FlushDestroyed();
     if (reloadRequested) Reload();
-    for (SceneSystem* sys : systems) sys->AfterFrame();
+    for (SceneSystem* sys : systems)
+        Guard(sys->SystemName(), "AfterFrame", {}, [&] { sys->AfterFrame(); });
 }
 
 void Scene::StartRoutine(Routine& r) {
@@ -293,9 +281,9 @@ void Scene::FlushDestroyed() {
             c->dying = true;
             if (c->enabledCalled) {
                 c->enabledCalled = false;
-                Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+                Guard(*c, "OnDisable", [&] { c->OnDisable(); });
             }
-            if (c->created) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->created) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         std::erase_if(ordered, [](Component* c) { return c->dying; });
         ++orderedVersion;
@@ -326,7 +314,7 @@ bool Scene::Load(std::string* error) {
     }
     if (!source->Instantiate(*this, error)) return false;
     ++loads;
-    SceneLoaded.Invoke();
+    SceneLoaded.Each([](const auto& listener) { Guard("Scene", "SceneLoaded", {}, listener); });
     return true;
 }
 
@@ -342,7 +330,7 @@ void Scene::Reload() {
 void Scene::Quit() {
     for (size_t i = 0; i < ordered.size(); ++i) {
         Component* c = ordered[i];
-        if (c->lifetime.Alive()) Guarded(*c, "OnQuit", [&] { c->OnQuit(); });
+        if (c->lifetime.Alive()) Guard(*c, "OnQuit", [&] { c->OnQuit(); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
@@ -61,7 +62,7 @@ void SceneObject::PropagateActive(bool) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
-    TO_ASSERT(component != nullptr);
+    TO_ASSERT(component != nullptr, "a component to attach");
     component->owner = this;
     scene->recycler.Lend(component->lifetime);
     Component& ref = *component;
@@ -102,7 +103,7 @@ bool SceneObject::Deliver(std::string_view message) {
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (c->created && c->lifetime.Alive() && c->Handles(message)) {
-            c->Receive(message);
+            Guard(*c, message, [&] { c->Receive(message); });
             handled = true;
         }
     }

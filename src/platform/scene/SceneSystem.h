@@ -6,6 +6,8 @@ namespace to {
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
+    // How a failure inside it is named in the log.
+    virtual const char* SystemName() const = 0;
     // After the components' OnPhysicsStep, once per fixed step of `step` seconds.
     virtual void PhysicsStep(float /*step*/) {}
     // After the physics steps and before OnFrame: pointer notifications, interface events.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DragHandler.h"
@@ -108,15 +109,17 @@ SceneObject* EventSystem::HandlerAbove(SceneObject* hit) const {
     return nullptr;
 }
 
-template <class Handler, class Call>
-void EventSystem::Send(SceneObject* target, Call call) {
+template <class Handler>
+void EventSystem::Send(SceneObject* target, void (Handler::*hook)(const PointerEventData&),
+                       const char* hookName) {
     if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return;
     // Collected first: a receiver may add or remove components while it handles the event.
     receivers.clear();
     for (const auto& c : target->Components())
         if (Usable(*c) && dynamic_cast<Handler*>(c.get())) receivers.push_back(c.get());
     for (Component* c : receivers)
-        if (Usable(*c) && c->Object().ActiveInHierarchy()) call(*dynamic_cast<Handler*>(c));
+        if (Usable(*c) && c->Object().ActiveInHierarchy())
+            Guard(*c, hookName, [&] { (dynamic_cast<Handler*>(c)->*hook)(event); });
 }
 
 void EventSystem::FillEvent(glm::vec2 position, SceneObject* hit) {
@@ -139,9 +142,9 @@ void EventSystem::AfterPhysics() {
     if (hover != hoverTarget.Get()) {
         FillEvent(pos, hit);
         event.delta = glm::vec2(0.0f);
-        Send<PointerHandler>(hoverTarget.Get(), [&](PointerHandler& h) { h.OnPointerExit(event); });
+        Send(hoverTarget.Get(), &PointerHandler::OnPointerExit, "OnPointerExit");
         hoverTarget = Ref<SceneObject>(hover);
-        Send<PointerHandler>(hover, [&](PointerHandler& h) { h.OnPointerEnter(event); });
+        Send(hover, &PointerHandler::OnPointerEnter, "OnPointerEnter");
     }
 
     if (input->PrimaryDown()) {
@@ -150,7 +153,7 @@ void EventSystem::AfterPhysics() {
         // A press whose release never arrived ends quietly before the new one.
         if (pressing && dragging) {
             FillEvent(pos, hit);
-            Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnEndDrag(event); });
+            Send(dragTarget.Get(), &DragHandler::OnEndDrag, "OnEndDrag");
         }
         pressing = true;
         dragging = false;
@@ -159,7 +162,7 @@ void EventSystem::AfterPhysics() {
         event.pressPosition = pos;
         lastEventPosition = pos;
         FillEvent(pos, hit);
-        Send<PointerHandler>(pressTarget.Get(), [&](PointerHandler& h) { h.OnPointerDown(event); });
+        Send(pressTarget.Get(), &PointerHandler::OnPointerDown, "OnPointerDown");
     }
     if (!pressing) return;
 
@@ -172,12 +175,12 @@ void EventSystem::AfterPhysics() {
         dragging = true;
         FillEvent(pos, hit);
         lastEventPosition = pos;
-        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnBeginDrag(event); });
-        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(event); });
+        Send(dragTarget.Get(), &DragHandler::OnBeginDrag, "OnBeginDrag");
+        Send(dragTarget.Get(), &DragHandler::OnDrag, "OnDrag");
     } else if (dragging && pos != lastEventPosition) {
         FillEvent(pos, hit);
         lastEventPosition = pos;
-        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(event); });
+        Send(dragTarget.Get(), &DragHandler::OnDrag, "OnDrag");
     }
 
     if (!input->PrimaryHeld()) {
@@ -186,11 +189,10 @@ void EventSystem::AfterPhysics() {
         FillEvent(pos, hit);
         lastEventPosition = pos;
         SceneObject* pressed = pressTarget.Get();
-        Send<PointerHandler>(pressed, [&](PointerHandler& h) { h.OnPointerUp(event); });
+        Send(pressed, &PointerHandler::OnPointerUp, "OnPointerUp");
         if (!dragging && pressed && HandlerAbove<PointerHandler>(hit) == pressed)
-            Send<PointerHandler>(pressed, [&](PointerHandler& h) { h.OnPointerClick(event); });
-        if (dragging)
-            Send<DragHandler>(dragTarget.Get(), [&](DragHandler& h) { h.OnEndDrag(event); });
+            Send(pressed, &PointerHandler::OnPointerClick, "OnPointerClick");
+        if (dragging) Send(dragTarget.Get(), &DragHandler::OnEndDrag, "OnEndDrag");
         pressing = false;
         dragging = false;
         pressTarget.Reset();

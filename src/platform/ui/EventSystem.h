@@ -37,6 +37,7 @@ class SceneObject;
 // Events go to every enabled handler component on the target object that is active.
 class EventSystem final : public SceneSystem {
   public:
+    const char* SystemName() const override { return "EventSystem"; }
     explicit EventSystem(Scene& scene);
 
     void AfterPhysics() override;
@@ -66,8 +67,11 @@ class EventSystem final : public SceneSystem {
     void HitObject(const SceneObject& object, glm::vec2 pixel, Clip clip, SceneObject*& best) const;
     template <class Handler>
     SceneObject* HandlerAbove(SceneObject* hit) const;
-    template <class Handler, class Call>
-    void Send(SceneObject* target, Call call);
+    // Every enabled `Handler` on `target` hears `hook` with this frame's event; a throw is
+    // logged with `hookName` and the rest still hear.
+    template <class Handler>
+    void Send(SceneObject* target, void (Handler::*hook)(const PointerEventData&),
+              const char* hookName);
     void FillEvent(glm::vec2 position, SceneObject* hit);
 
     Scene* scene;

@@ -105,7 +105,7 @@ TEST_F(ShowingAd, AVideoWatchedToTheEndFinishesOnTheFrameLoop) {
     EXPECT_EQ(a.results.size(), 1u) << "one result per show";
 }
 
-TEST_F(ShowingAd, TheCloseControlSkipsFromTwoSecondsOnAndEveryPressIsTaken) {
+TEST_F(ShowingAd, TheCloseControlSkipsOnceItHasBeenUpForItsGraceAndEveryPressIsTaken) {
     EXPECT_FALSE(ads.HandlePointer(CloseCentre(), kScreen)) << "no video, the game gets it";
     Requester a;
     ads.Show("video", a.Options());
@@ -116,6 +116,10 @@ TEST_F(ShowingAd, TheCloseControlSkipsFromTwoSecondsOnAndEveryPressIsTaken) {
     EXPECT_TRUE(ads.IsShowing()) << "the close control is not there before 2 s";
 
     Advance(ads, 1.1f);
+    ASSERT_TRUE(ads.CanClose());
+    EXPECT_TRUE(ads.HandlePointer(CloseCentre(), kScreen));
+    EXPECT_TRUE(ads.IsShowing()) << "a tap the moment the control came up was meant for the game";
+    Advance(ads, SimulatedAdNetwork::kCloseGraceSeconds);
     EXPECT_TRUE(ads.HandlePointer({540, 960}, kScreen));
     EXPECT_TRUE(ads.IsShowing()) << "a press beside the control does not close";
     EXPECT_TRUE(ads.HandlePointer(CloseCentre(), kScreen));

@@ -45,7 +45,7 @@ std::vector<std::string> Names(const Table& table) {
 }
 std::vector<std::string> SkinTextures() {
     std::vector<std::string> names;
-    for (const auto& skin : to::MakeSkinData()) names.push_back(skin->Texture());
+    for (const to::SkinDef& skin : to::kSkins) names.emplace_back(skin.texture);
     return names;
 }
 const std::vector<std::string> kSkins = SkinTextures();

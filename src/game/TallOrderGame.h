@@ -23,12 +23,12 @@ class TallOrderGame final : public AppDelegate {
     std::string DefaultScene() const override { return "scenes/game.json"; }
     StoreSchema SettingsSchema() const override;
     bool CheckScene(const SceneAsset& asset, std::string* problem) const override;
-    void OnStart(AppServices& services) override;
-    void BeforeFrame(AppServices& services) override;
-    void AfterFrame(AppServices& services) override;
-    bool WantsToStop(const AppServices& services) const override;
+    void OnStart(Scene& scene, const AppOptions& run) override;
+    void BeforeFrame(Scene& scene) override;
+    void AfterFrame(Scene& scene) override;
+    bool WantsToStop(const Scene& scene) const override;
     void WriteReport(nlohmann::ordered_json& report) const override;
-    void OnQuit(AppServices& services) override;
+    void OnQuit(Scene& scene) override;
 
     const RoundLog& Log() const { return log; }
 
@@ -36,7 +36,8 @@ class TallOrderGame final : public AppDelegate {
     RoundLog log;
     AutoplayOptions options;
     std::unique_ptr<AutoPlayer> autoPlayer;  // with --autoplay
-    const AppServices* services = nullptr;
+    Input* autoInput = nullptr;              // where it presses, as a finger would
+    const Scene* played = nullptr;           // from OnStart, for the report
 
     static constexpr size_t kMemoryEveryRounds = 100;
     struct MemorySample {

@@ -2,10 +2,10 @@
 // failing later far from the mistake.
 #include <gtest/gtest.h>
 
-#include "platform/app/AppServices.h"
+#include "game/TallOrderGame.h"
+#include "platform/app/AppOptions.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
-#include "round/TallOrderGame.h"
 
 namespace to {
 namespace {
@@ -16,12 +16,9 @@ TEST(TallOrderGameDeathTest, StartingWithoutTheSettingsStoreAborts) {
     AppOptions options;
     Scene scene;
     Input input;
-    AppServices services;
-    services.options = &options;
-    services.scene = &scene;
-    services.input = &input;
+    scene.Provide<Input>(&input);
     TallOrderGame game;
-    EXPECT_DEATH(game.OnStart(services), "wiring check failed: s.store != nullptr");
+    EXPECT_DEATH(game.OnStart(scene, options), "wiring check failed: store != nullptr");
 }
 
 #endif

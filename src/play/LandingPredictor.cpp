@@ -1,4 +1,4 @@
-#include "autoplay/LandingPredictor.h"
+#include "play/LandingPredictor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ void LandingPredictor::Set(const Jumper& j, std::vector<Mover> movers) {
 }
 
 double LandingPredictor::ArrivalAt(size_t box) const {
-    TO_ASSERT(box < boxes.size());
+    TO_ASSERT(box < boxes.size(), "a box index of the movers last Set");
     const Mover& m = boxes[box];
     if (!m.moving) return jumper.time;
     return std::max(jumper.time, m.progressAt + static_cast<double>(m.journey - m.progress));

@@ -1,4 +1,4 @@
-#include "round/TallOrderGame.h"
+#include "game/TallOrderGame.h"
 
 #include <algorithm>
 
@@ -10,12 +10,15 @@
 #include "look/CharacterMesh.h"
 #include "look/CoinMesh.h"
 #include "menu/MenuComponents.h"
-#include "platform/app/AppServices.h"
+#include "platform/app/AppOptions.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/core/Assert.h"
 #include "platform/core/ResidentMemory.h"
+#include "platform/input/Input.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/Clock.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/PlayComponents.h"
 #include "round/Game.h"
 #include "round/PortraitScreen.h"
@@ -57,38 +60,39 @@ bool TallOrderGame::CheckScene(const SceneAsset& asset, std::string* problem) co
     return SceneContract::Check(asset, problem);
 }
 
-void TallOrderGame::OnStart(AppServices& s) {
-    // The app hands every one of these over; the game has no use without them.
-    TO_ASSERT(s.options != nullptr);
-    TO_ASSERT(s.scene != nullptr);
-    TO_ASSERT(s.input != nullptr);
-    TO_ASSERT(s.store != nullptr);
-    TO_ASSERT(s.clock != nullptr);
-    services = &s;
+void TallOrderGame::OnStart(Scene& scene, const AppOptions& run) {
+    // The app provides both; the player's data has no home without them.
+    KeyValueStore* store = scene.Get<KeyValueStore>();
+    const Clock* clock = scene.Get<Clock>();
+    TO_ASSERT(store != nullptr, "the app provides the settings store");
+    TO_ASSERT(clock != nullptr, "the app provides the clock");
+    played = &scene;
     // Player data is built before the first scene component can ask for it, on the real store.
-    GameData::Configure(*s.store, *s.clock);
+    GameData::Configure(*store, *clock);
     GameData::Start();
-    s.scene->Provide<RoundLog>(&log);
-    if (options.autoplay)
-        autoPlayer = std::make_unique<AutoPlayer>(options.skill, s.options->seed.value_or(1));
+    scene.Provide<RoundLog>(&log);
+    if (options.autoplay) {
+        autoPlayer = std::make_unique<AutoPlayer>(options.skill, run.seed.value_or(1));
+        autoInput = &scene.Service<Input>();
+    }
 }
 
-void TallOrderGame::BeforeFrame(AppServices& s) {
-    if (autoPlayer) autoPlayer->BeforeFrame(*s.scene, *s.input);
+void TallOrderGame::BeforeFrame(Scene& scene) {
+    if (autoPlayer) autoPlayer->BeforeFrame(scene, *autoInput);
 }
 
-void TallOrderGame::AfterFrame(AppServices&) {
+void TallOrderGame::AfterFrame(Scene&) {
     size_t closed = log.Count();
     if (closed > 0 && closed % kMemoryEveryRounds == 0 &&
         (memory.empty() || memory.back().rounds != closed))
         memory.push_back({closed, ResidentMemoryBytes()});
 }
 
-void TallOrderGame::OnQuit(AppServices&) {
+void TallOrderGame::OnQuit(Scene&) {
     memory.push_back({log.Count(), ResidentMemoryBytes()});
 }
 
-bool TallOrderGame::WantsToStop(const AppServices&) const {
+bool TallOrderGame::WantsToStop(const Scene&) const {
     return options.rounds > 0 && static_cast<int64_t>(log.Count()) >= options.rounds;
 }
 
@@ -99,8 +103,8 @@ void TallOrderGame::WriteReport(nlohmann::ordered_json& report) const {
 
     // The round still in play when the run ended, if any: its values so far.
     nlohmann::ordered_json current = nullptr;
-    if (services && services->scene) {
-        Game* game = services->scene->FindComponent<Game>();
+    if (played) {
+        Game* game = played->FindComponent<Game>();
         if (game && (game->CurrentGameState() == Game::GameState::game || game->RoundScore() > 0 ||
                      game->StackSize() > 0)) {
             current = RoundRecord::Of(GameData::Statistics().Round(), !game->allowRetry).ToJson();
