@@ -18,8 +18,6 @@ class TapHint final : public Component {
     // Pulses a second, and how far the prompt grows and shrinks in each.
     static constexpr float kPulseRate = 3.0f;
     static constexpr float kPulseDepth = 0.12f;
-    // The finest step at which the coming frames are looked at, whatever the frame rate.
-    static constexpr float kLookStep = 1.0f / 60.0f;
 
     Ref<Game> game;
     Ref<Text> label;
@@ -32,7 +30,7 @@ class TapHint final : public Component {
     // The player has landed once: the prompt is over for good.
     bool Done() const { return done; }
     bool Showing() const;
-    // Frames played forward so far to decide when to show: the prompt's work.
+    // Instants played forward so far to decide when to show: the prompt's work.
     int64_t LookedAhead() const { return predictor.Steps(); }
 
   private:
