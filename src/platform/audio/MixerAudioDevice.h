@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MixerMusicStream.h"
 #include "platform/audio/SoundClipCache.h"
 
@@ -30,7 +31,7 @@ class MixerAudioDevice final : public AudioDevice {
     // app then runs with the null device).
     static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
     // Made only by Open, once the output is open.
-    explicit MixerAudioDevice(Token) {}
+    MixerAudioDevice(Token, const MixerLibrary& library) : mix(library) {}
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
@@ -85,6 +86,7 @@ class MixerAudioDevice final : public AudioDevice {
         Mix_Chunk* chunk = nullptr;  // over `samples`; null when the clip cannot be converted
     };
     std::unordered_map<std::string, Converted> chunks;
+    const MixerLibrary& mix;
     std::unique_ptr<MixerMusicStream> stream;
     std::array<Channel, kChannels> channels{};
     std::unordered_map<PlayerId, std::string> players;
