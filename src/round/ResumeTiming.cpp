@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "autoplay/LandingPredictor.h"
 #include "platform/scene/Scene.h"
 #include "play/Box.h"
+#include "play/LandingPredictor.h"
 #include "play/Spawner.h"
 
 namespace to {
