@@ -31,6 +31,8 @@ export function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    // The longest wait (a run of the built-in player) outlasts the protocol's default.
+    protocolTimeout: 900000,
     args,
   });
 }

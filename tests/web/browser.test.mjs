@@ -73,11 +73,14 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
       const context = await browser.createBrowserContext();
       const page = await open(context, errors);
       // The run ends by itself after this many frames and reports the round in play.
-      await page.goto(`${server.url}?frames=400&seed=2&ads=instant`);
+      await page.goto(`${server.url}?frames=600&seed=2&ads=instant`);
       await firstFrame(page);
       await page.touchscreen.tap(play.x, play.y);
-      await sleep(1200);
-      await page.touchscreen.tap(play.x, 700);
+      // The first box comes at once: taps until it has come and gone take the jumps.
+      for (let i = 0; i < 6; i++) {
+        await sleep(300);
+        await page.touchscreen.tap(play.x, 700);
+      }
       const got = await report(page, 120000);
       // The round is still in play at the end, or the jump missed and closed it.
       const round = got.current || got.rounds[0];
