@@ -55,6 +55,11 @@ void Spawner::StopSpawn() {
     if (stack) stack->ResetCombo();
 }
 
+void Spawner::ShiftPending(float seconds) {
+    if (!spwn || spawnJob.Done()) return;
+    spawnJob.SetWaitLeft(spawnJob.WaitLeft() + static_cast<double>(seconds));
+}
+
 float Spawner::GapFor(float d, float r) {
     if (r < 20.0f + 30.0f * d) return 0.4f + LerpUnclamped(0.1f, 0.0f, d);
     if (r < 80.0f - 20.0f * d) return 0.6f + LerpUnclamped(0.1f, 0.0f, d);

@@ -57,6 +57,9 @@ class Spawner final : public Component {
     // count: the stack level of the next box.
     void StartSpawn(int count);
     void StopSpawn();
+    // Moves the launch of the pending box later by `seconds` (earlier when negative, but not
+    // before now), as if the game's time had run that much less.
+    void ShiftPending(float seconds);
 
     // (wait, journey) in seconds for the next box; draws from the scene's random source.
     glm::vec2 CalculateSpawnTimeTimer();

@@ -8,6 +8,7 @@
 #include "play/Character.h"
 #include "round/Game.h"
 #include "round/MenuController.h"
+#include "round/ResumeTiming.h"
 #include "round/RetryCountdown.h"
 
 namespace to {
@@ -121,6 +122,11 @@ void RoundPause::Resume() {
         if (later) later();
         return;
     }
+    // The box that was coming is put where a tap within a reaction time after "GO" lands it;
+    // it stands there through the count, so the player sees what is coming.
+    const float frame = GetScene().Clock().UnscaledDeltaTime();
+    ResumeTiming::Apply(GetScene(),
+                        ResumeTiming::ShiftFor(GetScene(), frame > 0.0f ? frame : 1.0f / 60.0f));
     state = State::CountingIn;
     Ref<RoundPause> self(this);
     countdown->StartCountdown(

@@ -9,6 +9,10 @@
 #include "platform/app/GameOptions.h"
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRun.h"
+#endif
+
 namespace to {
 
 std::string AssetRoot(const std::string& variable) {
@@ -41,6 +45,9 @@ int App::Run(int argc, const char* const* argv) {
 }
 
 int App::RunWith(const AppOptions& options) {
+#ifdef __EMSCRIPTEN__
+    return RunInPage(game, info, options);
+#endif
     AppRun run(game, info, options);
     // The window comes up while the scene file is read; nothing of the player's is touched until
     // the file is known to be good.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
@@ -16,6 +17,11 @@
 #include "platform/core/OutputFile.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/store/UserDataFolder.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAndroidBridge.h"
+#endif
 
 namespace to {
 namespace {
@@ -53,7 +59,7 @@ int AppRun::ReadScene() {
     std::string path = options.scene.empty() ? assets + "/" + game.DefaultScene() : options.scene;
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
-    reader = std::thread([this, path = std::move(path)] {
+    auto read = [this, path = std::move(path)] {
         asset = SceneLoader(registry).LoadFile(path, &readError);
         if (!asset) {
             readCode = 2;
@@ -62,7 +68,13 @@ int AppRun::ReadScene() {
             asset.reset();
             readCode = 2;
         }
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: the file is read before the first frame, from memory.
+    read();
+#else
+    reader = std::thread(std::move(read));
+#endif
     return 0;
 }
 
@@ -75,6 +87,12 @@ int AppRun::AwaitScene() {
 // current folder instead would be found only by a later start from that same folder.
 std::string AppRun::DataDirectory() {
     if (!options.dataDir.empty()) return options.dataDir;
+#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::string why;
+    std::string dir = UserDataFolder::Find(info.folder, info.folder, std::getenv, &why);
+    if (dir.empty()) error = "no per-user data folder (" + why + "); name one with --data-dir";
+    return dir;
+#else
     char* pref = SDL_GetPrefPath(info.folder.c_str(), info.folder.c_str());
     if (!pref) {
         error = std::string("no per-user data folder (") + SDL_GetError() +
@@ -84,6 +102,7 @@ std::string AppRun::DataDirectory() {
     std::string dir = pref;
     SDL_free(pref);
     return dir;
+#endif
 }
 
 int AppRun::OpenStore() {
@@ -99,8 +118,9 @@ int AppRun::OpenStore() {
 int AppRun::CheckOutputs() {
     // A run's outputs must not take the place of what the game keeps.
     for (const std::string* output : {&options.report, &options.screenshot}) {
-        if (output->empty() ||
-            OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error))
+        if (output->empty() || *output == "-" ||
+            (OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error) &&
+             store->KeepsOut(*output, &error)))
             continue;
         return Fail(2,
                     std::string(output == &options.report ? "--report " : "--screenshot ") + error);
@@ -145,10 +165,14 @@ int AppRun::StartDevices() {
     if (options.headless) {
         android = std::make_unique<HeadlessAndroidBridge>(0);
     } else {
+#ifdef __EMSCRIPTEN__
+        android = std::make_unique<WebAndroidBridge>();
+#else
         auto desktop =
             std::make_unique<DesktopAndroidBridge>([b = backend.get()] { b->Minimise(); });
         desktop->SetRumble([b = backend.get()](int ms) { b->Rumble(ms); });
         android = std::move(desktop);
+#endif
     }
     android->SetStorePackage(info.storePackage);
     return 0;

@@ -40,6 +40,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     GlWindowOptions options;
     options.title = title;
     options.fullscreen = fullscreen;
+#ifdef __EMSCRIPTEN__
+    // The page's style sizes the canvas to the whole page; the window follows it.
+    options.resizable = true;
+#endif
     if (windowed.x > 0 && windowed.y > 0) {
         options.size = windowed;
     } else {
@@ -59,8 +63,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
     b->sdlInput.SetViewport(b->View());
     const char* driver = SDL_GetCurrentVideoDriver();
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at the display's pace.
+    b->displayPaced = driver != nullptr;
+#else
     b->displayPaced =
         SDL_GL_GetSwapInterval() != 0 && !(driver && std::string(driver) == "offscreen");
+#endif
     b->lastFrame = std::chrono::steady_clock::now();
     return b;
 }
@@ -140,7 +149,10 @@ bool WindowBackend::PollEvents(Input& input) {
 }
 
 void WindowBackend::WaitForEvents() {
+#ifndef __EMSCRIPTEN__
+    // A page must not wait: the browser calls again when it has something.
     SDL_WaitEventTimeout(nullptr, 250);
+#endif
 }
 
 float WindowBackend::FrameDelta() {

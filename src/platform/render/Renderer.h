@@ -8,38 +8,36 @@
 // window.
 #pragma once
 
-#include <epoxy/gl.h>
-
-#include <array>
-#include <deque>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "platform/core/OverlayPainter.h"
 #include "platform/core/ViewportBox.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/LabelCache.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/MeshLibrary.h"
-#include "platform/render/QuadBatch.h"
-#include "platform/render/TextureCache.h"
 #include "platform/ui/UiRect.h"
 
 namespace to {
 
 class Camera;
 class Canvas;
+class FrameTarget;
 class Image;
 class Material;
+class MeshDrawer;
 class MeshRenderer;
 class ParticleEffect;
+class QuadBatch;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
 class Text;
+class TextDrawer;
+class TextureCache;
 
 class Renderer final : public OverlayPainter {
   public:
@@ -74,23 +72,16 @@ class Renderer final : public OverlayPainter {
     // frames are kept, only until the window swaps.
     bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const;
     bool WriteScreenshot(const std::string& path, std::string* error) const;
-    glm::ivec2 FrameSize() const { return frameSize; }
+    glm::ivec2 FrameSize() const;
 
     // Device overlays, in pixels with the origin at the top left.
     void Rect(glm::vec2 min, glm::vec2 max, const Color& color) override;
     void Text(std::string_view text, glm::vec2 center, float pixelHeight,
               const Color& color) override;
 
-    TextureCache& Textures() { return textures; }
-    FontCache& Fonts() { return fonts; }
     int DrawCalls() const { return drawCalls; }
 
   private:
-    struct GpuMesh {
-        GLuint vao = 0, vbo = 0, ibo = 0;
-        GLsizei count = 0;
-        glm::vec3 min{0.0f}, max{0.0f};  // bounds of its vertices
-    };
     // A world canvas is drawn through the interface path, which lays its elements out as it
     // goes, so it is the one kind held non-const.
     using BlendedItem =
@@ -99,20 +90,14 @@ class Renderer final : public OverlayPainter {
         float depth;
         BlendedItem item;
     };
-    struct Lighting {
-        glm::vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels
-        glm::vec3 color{1.0f};
-        glm::vec3 ambient{0.4f};
-    };
 
-    void EnsureFramebuffer(glm::ivec2 size);
-    void WaitForPresented();
-    // Where a frame goes and the viewport it fills.
-    void BindTarget(glm::ivec2 drawable);
+    void BeginFrame(Scene& scene, const ViewportBox& box);
     void DrawWorld(const Camera& camera);
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
     void DrawUiNode(SceneObject& object, const glm::mat4& viewProjection);
+    // A mesh inside a canvas: a 3D preview on the screen, or a solid object on a world canvas.
+    void DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProjection);
     void DrawImage(const Image& image);
     void DrawText(const class Text& text, const Canvas& canvas, const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
@@ -123,44 +108,16 @@ class Renderer final : public OverlayPainter {
     glm::ivec4 ToScissor(const UiRect& px) const;
     static bool Overlaps(const glm::ivec4& a, const glm::ivec4& b);
     void PopScissor();
-    // The uploaded mesh of that name, uploaded from `library` on first use; null (logged once)
-    // when the library has none.
-    const GpuMesh* FindMesh(const std::string& name, const MeshLibrary& library);
-    const GpuMesh& Upload(const std::string& name, const MeshData& mesh);
-    const MeshLibrary& Meshes(const Scene* s) const;
-    // True when the mesh's bounds, through `mvp`, lie wholly beyond one side of the view.
-    static bool OutOfView(const GpuMesh& mesh, const glm::mat4& mvp);
     MaterialLibrary& Library();
 
-    std::string assetRoot;
-    TextureCache textures;
-    FontCache fonts;
-    QuadBatch batch;
-    LabelCache labelPictures;
-    int64_t frameNumber = 0;
-    GlProgram meshProgram;
-    struct {
-        GLint mvp, normalMatrix, color, emission, ambient, lightDirection, lightColor, lit;
-    } meshUniforms{};
-    struct NamedMesh {
-        std::string name;
-        GpuMesh gpu;
-    };
-    std::deque<NamedMesh> gpuMeshes;  // a deque: draws hold pointers into it while it grows
-    MeshLibrary ownMeshes;            // for scenes that provide none
-    std::vector<std::string> warnedMeshes;
+    // What holds GL objects stays out of this header: those who draw need none of it.
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<QuadBatch> batch;
+    std::unique_ptr<MeshDrawer> meshes;
+    std::unique_ptr<TextDrawer> textDrawer;
+    std::unique_ptr<FrameTarget> target;
     MaterialLibrary ownLibrary;
-
-    GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
-    glm::ivec2 frameSize{0, 0};
     ViewportBox viewBox;  // of the frame being drawn
-    bool haveFrame = false;
-    bool keepFrames = false;
-    // The ends of the last presented frames, until a later frame has waited for them.
-    static constexpr int kFramesInFlight = 2;
-    std::array<GLsync, kFramesInFlight> presented{};
-    int64_t presentCount = 0;
-    static constexpr GLuint64 kPresentWaitNs = 100'000'000;
 
     // Per frame; kept between frames so steady frames do not allocate.
     Scene* scene = nullptr;

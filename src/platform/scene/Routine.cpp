@@ -31,6 +31,21 @@ void Routine::Release() {
     handle = {};
 }
 
+double Routine::WaitLeft() const {
+    if (!handle || handle.done() || handle.promise().realTime) return 0.0;
+    const Scene* s = handle.promise().scene;
+    const double left = handle.promise().resumeAt - (s ? s->ScaledTime() : 0.0);
+    return left > 0.0 ? left : 0.0;
+}
+
+void Routine::SetWaitLeft(double seconds) {
+    if (!handle || handle.done() || handle.promise().realTime) return;
+    constexpr double kMoment = 1e-3;
+    const Scene* s = handle.promise().scene;
+    handle.promise().resumeAt =
+        (s ? s->ScaledTime() : 0.0) + (seconds > kMoment ? seconds : kMoment);
+}
+
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     Scene* s = h.promise().scene;
     h.promise().resumeAt = (s ? s->ScaledTime() : 0.0) + static_cast<double>(seconds);

@@ -42,6 +42,11 @@ class Routine {
     bool Valid() const { return static_cast<bool>(handle); }
     bool Done() const { return !handle || handle.done(); }
     bool Running() const { return runner != nullptr; }
+    // Seconds of game time left of the wait the routine stands in; 0 when it stands in none.
+    double WaitLeft() const;
+    // Makes the game-time wait the routine stands in end this many seconds from now (at least a
+    // moment from now: a wait moved into the past would end while the game's time stands still).
+    void SetWaitLeft(double seconds);
 
   private:
     friend class Scene;

@@ -2,6 +2,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace to {
 namespace {
 
@@ -82,7 +86,9 @@ bool SqliteWriter::Start(std::string* error) {
         }
         w.statement->reset(raw);
     }
+#ifndef __EMSCRIPTEN__
     thread = std::thread([this] { Run(); });
+#endif
     return true;
 }
 
@@ -94,7 +100,18 @@ void SqliteWriter::Submit(Batch batch) {
         queued = std::move(batch);
         requested = true;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has one thread, and its file system is memory: the commit costs no wait for a disk,
+    // and the page then copies the saved files to the browser's storage in the background.
+    std::unique_lock<std::mutex> lock(mutex);
+    Turn(lock);
+    lock.unlock();
+    EM_ASM({
+        if (Module.savesWritten) Module.savesWritten();
+    });
+#else
     wake.notify_one();
+#endif
 }
 
 bool SqliteWriter::WaitUntilIdle() {
@@ -113,31 +130,35 @@ void SqliteWriter::Run() {
     for (;;) {
         wake.wait(lock, [this] { return requested || stopping; });
         if (!requested) break;
-        Batch batch = std::move(queued);
-        queued.clear();
-        requested = false;
-        busy = true;
-        lock.unlock();
-
-        bool ok = batch.empty() || Commit(batch);
-        if (ok && !lastGoodCurrent) {
-            std::string backwards = Backwards();
-            if (backwards.empty()) {
-                RefreshLastGood();
-            } else if (!warnedBackwards) {
-                warnedBackwards = true;
-                LogWarning("kept the last good settings copy %s as it is: %s", lastGoodPath.c_str(),
-                           backwards.c_str());
-            }
-        }
-
-        lock.lock();
-        busy = false;
-        failing = !ok;
-        // Writes handed over meanwhile are newer and stay on top.
-        if (!ok) queued.merge(batch);
-        idle.notify_all();
+        Turn(lock);
     }
+}
+
+void SqliteWriter::Turn(std::unique_lock<std::mutex>& lock) {
+    Batch batch = std::move(queued);
+    queued.clear();
+    requested = false;
+    busy = true;
+    lock.unlock();
+
+    bool ok = batch.empty() || Commit(batch);
+    if (ok && !lastGoodCurrent) {
+        std::string backwards = Backwards();
+        if (backwards.empty()) {
+            RefreshLastGood();
+        } else if (!warnedBackwards) {
+            warnedBackwards = true;
+            LogWarning("kept the last good settings copy %s as it is: %s", lastGoodPath.c_str(),
+                       backwards.c_str());
+        }
+    }
+
+    lock.lock();
+    busy = false;
+    failing = !ok;
+    // Writes handed over meanwhile are newer and stay on top.
+    if (!ok) queued.merge(batch);
+    idle.notify_all();
 }
 
 bool SqliteWriter::Commit(const Batch& batch) {

@@ -49,6 +49,8 @@ class SqliteWriter {
 
   private:
     void Run();
+    // One commit of what was handed over, with the lock held on entry and on return.
+    void Turn(std::unique_lock<std::mutex>& lock);
     bool Commit(const Batch& batch);
     void RefreshLastGood();
     // The first key of progress below the last-good copy's value, in words; empty when none.

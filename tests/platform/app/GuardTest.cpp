@@ -9,13 +9,13 @@
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/app/SceneHost.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PointerReceiver.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerReceiver.h"
 #include "platform/ui/RectTransform.h"
 
 namespace to {

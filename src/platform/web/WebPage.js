@@ -1,0 +1,184 @@
+// The engine's side of the page, run before the engine starts. It keeps the saves in the
+// browser's storage (loaded before the game starts, written back after every save and when the
+// page is hidden), lets one page at a time own them, turns the page's address into the command
+// line, and answers the calls the engine makes to the page (Module.web). The page itself (its
+// look and words) hooks in through Module.onOwnerElsewhere, Module.onRunEnded and
+// Module.onSavesWritten.
+Module.web = (function () {
+  const saves = '/saves';
+  const report = '/report.json';
+  let syncing = false;
+  let again = false;
+  let guarded = false;
+  let leaving = false;
+  let wake = null;
+
+  // Copies the saves folder to IndexedDB; a save made while a copy runs is copied after it.
+  function persist() {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn('the saves could not be written to the browser storage: ' + err);
+      if (again) {
+        again = false;
+        persist();
+      } else if (Module.onSavesWritten) {
+        Module.onSavesWritten();
+      }
+    });
+  }
+
+  // One page owns the saves: a second page of the same site touches nothing. The Web Locks
+  // API holds the claim for as long as the page lives; where a page lacks it (an address that
+  // is not a secure context), the pages of the site ask each other over a broadcast channel.
+  function claim(granted, refused) {
+    const name = 'saves:' + location.pathname;
+    if (navigator.locks) {
+      navigator.locks.request(name, { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          refused();
+          return undefined;
+        }
+        granted();
+        return new Promise(function () {});
+      });
+      return;
+    }
+    if (typeof BroadcastChannel === 'undefined') {
+      granted();
+      return;
+    }
+    const channel = new BroadcastChannel(name);
+    let owner = false;
+    let answered = false;
+    channel.onmessage = function (e) {
+      if (e.data === 'who' && owner) channel.postMessage('mine');
+      if (e.data === 'mine' && !owner) answered = true;
+    };
+    channel.postMessage('who');
+    setTimeout(function () {
+      if (answered) {
+        refused();
+        return;
+      }
+      owner = true;
+      granted();
+    }, 250);
+  }
+
+  // The query "?a&b=5" is the command line "--a --b 5". The page chooses where the saves and the
+  // report go; a run given one of the options the page names in Module.endingOptions ends by
+  // itself, and writes its report.
+  function commandLine() {
+    const args = ['--data-dir', saves];
+    let ended = false;
+    new URLSearchParams(location.search).forEach(function (value, key) {
+      if (key === 'data-dir' || key === 'report') return;
+      args.push('--' + key);
+      if (value !== '') args.push(value);
+      if ((Module.endingOptions || []).indexOf(key) >= 0) ended = true;
+    });
+    if (ended) args.push('--report', report);
+    return args;
+  }
+
+  // The back gesture consumes a history entry of ours and reaches the game as the back key.
+  // Browsers skip entries made without a tap when going back, so the entry is made at taps.
+  function guard() {
+    if (guarded || leaving) return;
+    history.pushState({ game: true }, '');
+    guarded = true;
+  }
+  window.addEventListener('popstate', function () {
+    if (leaving || !guarded) return;
+    guarded = false;
+    Module._WebPressBack();
+  });
+
+  // Browsers refuse sound before the first tap: the audio starts at it.
+  function firstTouch() {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    guard();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, firstTouch, true);
+  });
+
+  function hidden() {
+    if (document.visibilityState === 'hidden') persist();
+    else if (wake !== null) keepAwake();
+  }
+  document.addEventListener('visibilitychange', hidden);
+  window.addEventListener('pagehide', persist);
+
+  function keepAwake() {
+    if (!navigator.wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').then(
+      function (lock) {
+        wake = lock;
+      },
+      function () {
+        wake = null;
+      }
+    );
+  }
+
+  Module.arguments = commandLine();
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.preRun.push(function () {
+    addRunDependency('saves');
+    claim(
+      function () {
+        FS.mkdir(saves);
+        FS.mount(IDBFS, {}, saves);
+        FS.syncfs(true, function (err) {
+          if (err) console.warn('the saves could not be read from the browser storage: ' + err);
+          removeRunDependency('saves');
+        });
+      },
+      function () {
+        if (Module.onOwnerElsewhere) Module.onOwnerElsewhere();
+      }
+    );
+  });
+
+  return {
+    persist: persist,
+    savesWritten: persist,
+    leave: function () {
+      leaving = true;
+      // Past our own entry, if it is still there, to the page before the game.
+      history.go(guarded ? -2 : -1);
+    },
+    openTab: function (url) {
+      window.open(url, '_blank', 'noopener');
+    },
+    keepAwake: keepAwake,
+    // The time of the first frame, for the page, its tests and its benchmark.
+    firstFrame: null,
+    frameShown: function () {
+      Module.web.firstFrame = performance.now();
+      if (Module.onFrameShown) Module.onFrameShown();
+    },
+    vibrate: function (ms) {
+      if (navigator.vibrate) navigator.vibrate(ms);
+    },
+    runEnded: function (status, path) {
+      let text = '';
+      if (path) {
+        try {
+          text = FS.readFile(path, { encoding: 'utf8' });
+        } catch (e) {
+          text = '';
+        }
+      }
+      if (Module.onRunEnded) Module.onRunEnded(status, text);
+    },
+  };
+})();
+Module.savesWritten = Module.web.savesWritten;

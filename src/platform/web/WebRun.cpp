@@ -1,0 +1,58 @@
+#include "platform/web/WebRun.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "platform/app/AppRun.h"
+#include "platform/web/WebLoop.h"
+
+// The page's back gesture (a history entry consumed) reaches the game as the phone's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void WebPressBack() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+namespace to {
+namespace {
+
+EM_JS(void, web_frame_shown, (), { Module.web.frameShown(); });
+EM_JS(void, web_run_ended, (int status, const char* report),
+      { Module.web.runEnded(status, UTF8ToString(report)); });
+
+}  // namespace
+
+int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options) {
+    // The browser takes back the stack of this call once the frames are handed over: the run
+    // lives on the heap, owned by the loop.
+    auto owned = std::make_unique<AppRun>(game, info, options);
+    AppRun& run = *owned;
+    for (int (AppRun::*step)() : {&AppRun::ReadScene, &AppRun::StartDevices, &AppRun::AwaitScene,
+                                  &AppRun::OpenStore, &AppRun::CheckOutputs, &AppRun::LoadScene})
+        if (const int code = (run.*step)()) {
+            // Its line went to the console; the page says the game could not start.
+            web_run_ended(code, "");
+            return code;
+        }
+    auto shared = std::shared_ptr<AppRun>(std::move(owned));
+    WebLoop::Run(
+        [shared, first = true]() mutable {
+            const bool more = shared->Tick();
+            // The browser presents what a call drew once the call returns: the page learns of
+            // the first frame (its loading is over) after that call.
+            if (first) web_frame_shown();
+            first = false;
+            return more;
+        },
+        [shared, report = options.report] { web_run_ended(shared->Shutdown(), report.c_str()); });
+}
+
+}  // namespace to
