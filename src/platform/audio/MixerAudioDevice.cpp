@@ -80,9 +80,11 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     LogInfo("audio output on %s", SDL_GetCurrentAudioDriver());
     auto device = std::make_unique<MixerAudioDevice>(Token{});
     device->stream = std::make_unique<MixerMusicStream>();
+    // Clips are kept converted to the output's format, and counted against the budget so.
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    if (Mix_QuerySpec(&rate, &format, &channels))
+        device->clips.SetOutputFormat(rate, channels, SDL_AUDIO_BITSIZE(format) / 8);
     // The output is opened as 16-bit samples (the format may not change); any other would be
     // left as mixed, only quieter.
     if (format == AUDIO_S16SYS) {
