@@ -113,11 +113,13 @@ TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
     EXPECT_FALSE(world().audio.IsMusicPlaying()) << "the music waits for the player too";
     world().Tap();
     EXPECT_FALSE(Player().isJumping) << "a tap on the pause is not a jump";
-    const std::vector<glm::vec3> held = Boxes();
-    ASSERT_EQ(held.size(), before.size());
+    ASSERT_EQ(Boxes().size(), before.size());
 
     ASSERT_TRUE(world().Click("Resume"));
     EXPECT_EQ(Pause().CurrentState(), State::CountingIn);
+    // The coming box may have been put where a tap soon after "GO" lands it; from here on it
+    // stands where it was put.
+    const std::vector<glm::vec3> held = Boxes();
     EXPECT_FALSE(Shown("Paused"));
     // No tap from here on: the character stands until "GO", and the boxes with it.
     int frames = 0;

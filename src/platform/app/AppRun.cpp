@@ -222,6 +222,8 @@ bool AppRun::Tick() {
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();
     input.BeginFrame();
+    // The scene time the coming frame covers: events are placed in it at their instants.
+    input.SetSpan(scene->ScaledTime(), scene->ScaledTime() + scene->Clock().ScaledDeltaFor(dt));
     if (!backend->PollEvents(input)) return false;
     input.SetScreenSize(backend->DrawableSize());
     host->Frame(dt);

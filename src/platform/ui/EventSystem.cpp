@@ -175,6 +175,8 @@ void EventSystem::AfterPhysics() {
     }
 
     if (input->PrimaryDown()) {
+        // What a press sets going starts at the instant of the press.
+        Scene::InstantScope at(*scene, scene->InFrame(input->PressInstant()));
         // A press whose release never arrived ends quietly before the new one.
         if (pressing && dragging) {
             FillEvent(pos, hit);
@@ -210,7 +212,11 @@ void EventSystem::AfterPhysics() {
         Send(dragTarget.Get(), &DragHandler::OnDrag, "OnDrag");
     }
 
-    if (!input->PrimaryHeld()) Release(pos, hit, world);
+    if (!input->PrimaryHeld()) {
+        // A click acts at the instant of its release, whatever frame it is read in.
+        Scene::InstantScope at(*scene, scene->InFrame(input->ReleaseInstant()));
+        Release(pos, hit, world);
+    }
 }
 
 // The same rule for both: the press target hears the release wherever it is, and a click
