@@ -46,6 +46,7 @@ const MixerLibrary* Load(std::string* error) {
     Find(library, "Mix_Volume", table.Volume, missing);
     Find(library, "Mix_MasterVolume", table.MasterVolume, missing);
     Find(library, "Mix_HookMusic", table.HookMusic, missing);
+    Find(library, "Mix_SetPostMix", table.SetPostMix, missing);
     if (!missing.empty()) {
         if (error) *error = "SDL_mixer lacks " + missing + " (older than 2.6?)";
         return nullptr;

@@ -2,7 +2,7 @@
 // The library brings some forty others with it (MIDI synthesis and its sound fonts, trackers,
 // FLAC, MP3, Opus and everything they need) that the game never uses: linked, the loader would
 // map and relocate every one of them before the first frame. We use channels, raw chunks and a
-// music hook, so the few functions we call are looked up by name.
+// music hook and a post-mix step, so the few functions we call are looked up by name.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -30,6 +30,7 @@ struct MixerLibrary {
     int (*Volume)(int channel, int volume);
     int (*MasterVolume)(int volume);
     void (*HookMusic)(void (*mix)(void* user, Uint8* stream, int length), void* user);
+    void (*SetPostMix)(void (*mix)(void* user, Uint8* stream, int length), void* user);
 };
 
 }  // namespace to
