@@ -92,6 +92,33 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
       await context.close();
     });
 
+  await t.test('the back gesture on the menu leaves the page; no WebGL 2 is said plainly',
+    async () => {
+      const other = await browser.createBrowserContext();
+      const page = await open(other, errors);
+      await page.goto('about:blank');
+      await page.goto(server.url);
+      await firstFrame(page);
+      // A tap lets the page keep a history entry of its own, which the back gesture consumes.
+      await page.touchscreen.tap(270, 200);
+      await sleep(300);
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
+
+      const bare = await open(other, errors);
+      await bare.evaluateOnNewDocument(() => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+        };
+      });
+      await bare.goto(server.url);
+      const said = await bare.$eval('#message', (e) => e.textContent);
+      assert.match(said, /needs WebGL 2/);
+      assert.equal(await bare.evaluate(() => typeof Module.calledRun), 'undefined');
+      await other.close();
+    });
+
   const context = await browser.createBrowserContext();
   let page = await open(context, errors);
   let played;
