@@ -23,17 +23,19 @@ namespace {
 // the in-round interface leaves the screen free.
 constexpr glm::vec2 kTapSpots[] = {{0.5f, 0.7f},  {0.5f, 0.55f}, {0.3f, 0.65f}, {0.7f, 0.65f},
                                    {0.5f, 0.85f}, {0.2f, 0.4f},  {0.8f, 0.4f}};
-// A tap is planned at most this far ahead, in frames.
+// A tap is planned at most this many plan steps ahead.
 constexpr int kMaxLookAhead = 600;
 
 struct Window {
-    int first = -1;
-    int last = -1;
-    void Add(int k) {
-        if (first < 0) first = k;
-        last = k;
+    double first = -1.0;
+    double last = -1.0;
+    bool empty = true;
+    void Add(double at) {
+        if (empty) first = at;
+        last = at;
+        empty = false;
     }
-    bool Empty() const { return first < 0; }
+    bool Empty() const { return empty; }
 };
 
 }  // namespace
@@ -126,14 +128,14 @@ void AutoPlayer::Play(Scene& scene, Input& input) {
     // Taps during a jump are lost; the next plan is made once the character stands.
     if (character->isJumping) return;
 
-    const float frameDelta = scene.Clock().DeltaTime();
-    if (!predictor.Read(scene, std::max(frameDelta, kPlanStep))) return;
+    predictor.SetStride(kPlanStride);
+    if (!predictor.Read(scene)) return;
     // The box to meet is the moving one that arrives first.
     size_t target = predictor.Boxes().size();
-    int soonest = std::numeric_limits<int>::max();
+    double soonest = std::numeric_limits<double>::infinity();
     for (size_t b = 0; b < predictor.Boxes().size(); ++b) {
         if (!predictor.Boxes()[b].moving) continue;
-        const int arrival = predictor.FramesToArrival(b);
+        const double arrival = predictor.ArrivalAt(b);
         if (arrival < soonest) {
             soonest = arrival;
             target = b;
@@ -144,7 +146,6 @@ void AutoPlayer::Play(Scene& scene, Input& input) {
     const SceneObject* box = predictor.Boxes()[target].object;
     size_t moving = 0;
     for (const LandingPredictor::Mover& m : predictor.Boxes()) moving += m.moving ? 1 : 0;
-    const double now = scene.Clock().Time();
     // A new box, or one whose tap was given while it still comes (the jump ended beside it),
     // gets a fresh intent; a box launched meanwhile only has the tap worked out again, since
     // the tap for this box must leave the next one landable.
@@ -156,11 +157,15 @@ void AutoPlayer::Play(Scene& scene, Input& input) {
     }
     if (plan.tapTime < 0.0 || plan.movingSeen != moving) {
         plan.movingSeen = moving;
-        PlanFor(predictor, target, now);
+        PlanFor(predictor, target);
     }
-    // Half a frame early at most: the tap lands in the frame nearest to the planned time.
-    if (now + 0.5 * frameDelta >= plan.tapTime) {
-        Tap(scene, input);
+    // The coming frame ends where the input says; a source that gave no span gets the last
+    // frame's length.
+    const double now = scene.ScaledTime();
+    const double frameEnd =
+        input.SpanEnd() > now ? input.SpanEnd() : now + scene.Clock().DeltaTime();
+    if (plan.tapTime <= frameEnd) {
+        Tap(scene, input, std::max(plan.tapTime, now));
         plan.given = true;
     }
 }
@@ -185,25 +190,30 @@ bool LandsOn(const LandingPredictor::Result& r, size_t box) {
     return r.outcome == LandingPredictor::Outcome::Land && r.box == box;
 }
 
-// Tries taps from the coming frame on until the box has come in and a jump has had time to
-// end; `each(k, result)` sees each and returns false to stop. With `after`, each landing's
-// following state is left there for `each` to read.
+// Tries taps from the present on, a plan step apart, until the box has come in and a jump has had
+// time to end; `each(at, result)` sees each and returns false to stop. With `after`, each
+// landing's following state is left there for `each` to read.
 template <class Each>
 void ScanTaps(const LandingPredictor& predictor, size_t box, LandingPredictor* after, Each each) {
-    const int jumpFrames = predictor.JumpFrames();
-    const int lookAhead = std::min(kMaxLookAhead, predictor.FramesToArrival(box) + jumpFrames + 1);
+    const double jump = predictor.JumpLength();
+    const double now = predictor.Now();
+    const double span = predictor.ArrivalAt(box) - now + jump + AutoPlayer::kPlanStep;
+    const int lookAhead =
+        std::min(kMaxLookAhead, static_cast<int>(std::ceil(span / AutoPlayer::kPlanStep)));
     for (int k = 0; k <= lookAhead; ++k) {
-        const LandingPredictor::Result r = predictor.Predict(k, k + jumpFrames + 2, after);
-        if (!each(k, r)) return;
+        const double at = now + k * AutoPlayer::kPlanStep;
+        const LandingPredictor::Result r =
+            predictor.Predict(at, at + jump + 2.0 * AutoPlayer::kPlanStep, after);
+        if (!each(at, r)) return;
         // Knocked before the tap: every later tap is too late as well.
-        if (r.outcome == LandingPredictor::Outcome::Hit && r.frame < k) return;
+        if (r.outcome == LandingPredictor::Outcome::Hit && r.at < at) return;
     }
 }
 
 // The best landing one tap gives on the box: 2 perfect, 1 plain, 0 none.
 int BestLanding(const LandingPredictor& predictor, size_t box) {
     int best = 0;
-    ScanTaps(predictor, box, nullptr, [&](int, const LandingPredictor::Result& r) {
+    ScanTaps(predictor, box, nullptr, [&](double, const LandingPredictor::Result& r) {
         if (LandsOn(r, box)) best = std::max(best, r.perfect ? 2 : 1);
         return best < 2;
     });
@@ -212,14 +222,14 @@ int BestLanding(const LandingPredictor& predictor, size_t box) {
 
 }  // namespace
 
-void AutoPlayer::PlanFor(const LandingPredictor& predictorIn, size_t target, double now) {
+void AutoPlayer::PlanFor(const LandingPredictor& predictorIn, size_t target) {
     // The box after this one, if it is already on its way.
     const SceneObject* next = nullptr;
-    int nextArrival = std::numeric_limits<int>::max();
+    double nextArrival = std::numeric_limits<double>::infinity();
     for (size_t b = 0; b < predictorIn.Boxes().size(); ++b) {
         const LandingPredictor::Mover& m = predictorIn.Boxes()[b];
-        if (b == target || !m.moving || predictorIn.FramesToArrival(b) >= nextArrival) continue;
-        nextArrival = predictorIn.FramesToArrival(b);
+        if (b == target || !m.moving || predictorIn.ArrivalAt(b) >= nextArrival) continue;
+        nextArrival = predictorIn.ArrivalAt(b);
         next = m.object;
     }
 
@@ -229,7 +239,7 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictorIn, size_t target, dou
     // next perfectly landable.
     rated.clear();
     ScanTaps(predictorIn, target, next ? &after : nullptr,
-             [&](int k, const LandingPredictor::Result& r) {
+             [&](double at, const LandingPredictor::Result& r) {
                  int tier = 0;
                  if (LandsOn(r, target)) {
                      int follow = 2;
@@ -240,70 +250,69 @@ void AutoPlayer::PlanFor(const LandingPredictor& predictorIn, size_t target, dou
                      }
                      tier = follow == 0 ? 1 : !r.perfect ? 2 : follow == 1 ? 3 : 4;
                  }
-                 rated.push_back({k, tier});
+                 rated.push_back({at, tier});
                  return true;
              });
 
-    const float dt = predictorIn.FrameDelta();
-    const float unskilled = 1.0f - skill;
+    const double unskilled = 1.0 - static_cast<double>(skill);
+    const double now = predictorIn.Now();
     int bestTier = 0;
-    int lastLanding = -1;
+    double lastLanding = -1.0;
     for (const Rated& t : rated) {
         bestTier = std::max(bestTier, t.tier);
-        if (t.tier > 0) lastLanding = t.k;
+        if (t.tier > 0) lastLanding = t.at;
     }
 
-    int k = 0;
+    double tap = now;
     if (bestTier == 0) {
         // No tap lands on it: jump as it comes in, as a person would.
-        k = std::max(0, predictorIn.FramesToArrival(target) - predictorIn.JumpFrames() / 2);
+        tap = predictorIn.ArrivalAt(target) - 0.5 * predictorIn.JumpLength();
     } else if (plan.intent == Intent::Blunder) {
         // Too late: the box is already below the feet when the jump begins.
-        k = lastLanding + 1 + static_cast<int>(std::lround(plan.lateness / dt));
+        tap = lastLanding + kPlanStep + plan.lateness;
     } else if (plan.intent == Intent::Aim) {
         // The longest run of the best-rated taps; down onto the box just after it has come
         // in, for the earliest landing leaves the most time for the next box, with a little
         // margin so that an early slip is a mere plain landing.
         Window best, run;
+        constexpr double kApart = 1.5 * kPlanStep;
         for (const Rated& t : rated) {
-            if (t.tier == bestTier && (run.Empty() || t.k == run.last + 1)) {
-                run.Add(t.k);
+            if (t.tier == bestTier && (run.Empty() || t.at - run.last < kApart)) {
+                run.Add(t.at);
                 if (best.Empty() || run.last - run.first > best.last - best.first) best = run;
             } else {
                 run = {};
-                if (t.tier == bestTier) run.Add(t.k);
+                if (t.tier == bestTier) run.Add(t.at);
             }
         }
-        const int margin = static_cast<int>(std::lround(kAimMargin / dt));
-        k = best.first + std::min(margin, (best.last - best.first) / 2) +
-            static_cast<int>(std::lround(plan.noise * kAimNoise * unskilled / dt));
+        tap = best.first + std::min<double>(kAimMargin, 0.5 * (best.last - best.first)) +
+              plan.noise * kAimNoise * unskilled;
     } else {
         // Sloppy: anywhere that lands, and keeps the next box landable when that can be had.
         const int floor = bestTier >= 2 ? 2 : 1;
         fine.clear();
         for (const Rated& t : rated)
-            if (t.tier >= floor) fine.push_back(t.k);
+            if (t.tier >= floor) fine.push_back(t.at);
         const size_t pick = std::min(
             fine.size() - 1, static_cast<size_t>(plan.spot * static_cast<float>(fine.size())));
-        k = fine[pick] + static_cast<int>(std::lround(plan.noise * kSloppyNoise * unskilled / dt));
+        tap = fine[pick] + plan.noise * kSloppyNoise * unskilled;
     }
-    plan.tapTime = now + static_cast<double>(std::max(0, k)) * dt;
+    plan.tapTime = std::max(now, tap);
     planSteps += predictorIn.Steps() + after.Steps();
 }
 
-void AutoPlayer::Tap(Scene& scene, Input& input) {
+void AutoPlayer::Tap(Scene& scene, Input& input, double instant) {
     ++taps;
     glm::vec2 at;
     if (!releasedNow && !input.PrimaryHeld() && FreePoint(scene, input, at)) {
-        input.PressPrimary(at);
+        input.PressPrimary(at, instant);
         releasePending = true;
         releaseAt = at;
     } else {
         // A key press is a tap too, and never lands on the interface.
-        input.PressOther();
+        input.PressOther(instant);
     }
 }
-
 bool AutoPlayer::FreePoint(Scene& scene, const Input& input, glm::vec2& out) const {
     const glm::vec2 screen = input.ScreenSize();
     const EventSystem* events = scene.Get<EventSystem>();

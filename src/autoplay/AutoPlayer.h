@@ -38,9 +38,11 @@ class AutoPlayer {
     static constexpr int kMenuPauseFrames = 30;
     static constexpr int kOfferPauseFrames = 24;
     static constexpr int kRetryPressFrames = 40;
-    // The planner plays the coming frames forward in steps of at least this long: a finer frame
-    // delta would make every plan cost as many times more steps and time no tap better.
-    static constexpr float kPlanStep = 1.0f / 60.0f;
+    // Taps are tried this far apart, and the planner looks at contacts every this many seconds
+    // (they are then narrowed down to their instants): whatever the frame rate, a plan costs
+    // the same, and the tap is given at its planned instant inside whichever frame holds it.
+    static constexpr double kPlanStep = 1.0 / 60.0;
+    static constexpr int kPlanStride = 8;  // kPlanStep in the game's sweep steps
 
     // skill in [0, 1] (values outside are clamped, NaN counts as the default); the seed drives
     // the player's own choices, so they never draw from the game's random source, and it is
@@ -67,8 +69,8 @@ class AutoPlayer {
         float noise = 0.0f;     // timing error in units of the skill's deviation
         float lateness = 0.0f;  // seconds a blunder comes too late
         float spot = 0.0f;      // where in the landing taps a sloppy tap falls, 0 to 1
-        // Scene-clock time of the tap, worked out again when a box is launched; kept in time
-        // rather than frames so that a window's uneven frames do not shift it.
+        // Scene instant of the tap, worked out again when a box is launched; the tap is given
+        // at that instant, in whichever frame holds it.
         double tapTime = -1.0;
         size_t movingSeen = 0;  // moving boxes when the tap was worked out
         bool given = false;
@@ -80,8 +82,8 @@ class AutoPlayer {
     // Draws the intent and the errors for a new box.
     void Choose(Plan& p);
     // Works out the tap time for the box.
-    void PlanFor(const LandingPredictor& predictor, size_t target, double now);
-    void Tap(Scene& scene, Input& input);
+    void PlanFor(const LandingPredictor& predictor, size_t target);
+    void Tap(Scene& scene, Input& input, double instant);
     // A point of the screen with no interface element under it, if there is one.
     bool FreePoint(Scene& scene, const Input& input, glm::vec2& out) const;
     // A normally distributed draw with mean 0 and deviation 1 (near enough).
@@ -105,13 +107,13 @@ class AutoPlayer {
 
     // A tap rated by how it lands (see PlanFor).
     struct Rated {
-        int k;
+        double at;
         int tier;
     };
     // Planning's scratch, kept between frames so that a warmed-up player allocates nothing.
     LandingPredictor predictor, after;
     std::vector<Rated> rated;
-    std::vector<int> fine;
+    std::vector<double> fine;
 };
 
 }  // namespace to

@@ -17,24 +17,25 @@ StoreSchema GameSettingsSchema() {
         KeyRule rule;
         switch (def.range) {
             case SettingDef::Range::Count:
-                rule = {KeyRule::Kind::Integer, 0, kMax, false};
+                rule = {KeyRule::Kind::Integer, 0, kMax, false, std::nullopt};
                 break;
             case SettingDef::Range::Toggle:
-                rule = {KeyRule::Kind::Integer, 0, 1, false};
+                rule = {KeyRule::Kind::Integer, 0, 1, false, std::nullopt};
                 break;
             case SettingDef::Range::SkinIndex:
-                rule = {KeyRule::Kind::Integer, 0, skins - 1, false};
+                rule = {KeyRule::Kind::Integer, 0, skins - 1, false, std::nullopt};
                 break;
             case SettingDef::Range::Text:
-                rule = {KeyRule::Kind::Text};
+                rule = {KeyRule::Kind::Text, 0, 0, false, std::nullopt};
                 break;
         }
         rule.neverDecreases = def.onlyGrows;
         schema.Add(std::string(def.name), rule);
     }
-    // An owned skin stays owned: its key holds 1 and never goes away. Skin 0 needs no key.
+    // An owned skin stays owned: its key holds 1 and never goes away. Skin 0 needs no key. A key
+    // holding anything else still says the skin was owned, so it is mended to 1, not dropped.
     for (int32_t s = 1; s < skins; ++s) {
-        schema.Add(std::to_string(s), {KeyRule::Kind::Integer, 1, 1, true});
+        schema.Add(std::to_string(s), {KeyRule::Kind::Integer, 1, 1, true, 1});
     }
     return schema;
 }

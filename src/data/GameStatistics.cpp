@@ -85,12 +85,17 @@ void GameStatistics::CalculateConsequentDays() {
     } else if (days >= 2) {
         consequentDays = 1;
     }
-    // A date in the future means the clock was set back: the count stays, and so does the later
-    // date, or the true date at the next start would look like a gap of all the days set back.
-    previousDay = days < 0 ? previous->Format() : today.Format();
-    // Not flushed here: the next flush (end of a round, a skin selection) makes both durable.
+    // The count stays when the stored day is not in the past. Tomorrow is a start a little
+    // behind the last one (a time zone crossed westwards): that day is kept, or the true next day
+    // would look like a gap. A day after tomorrow was stored by a clock that was wrong (a year
+    // ahead, the year 2999): keeping it would hold the count still until that day, so today
+    // takes its place and the run goes on from the next true day.
+    previousDay = days == -1 ? previous->Format() : today.Format();
     settings.WriteText(Setting::PreviousDay, previousDay);
     settings.Write(Setting::ConsequentDays, consequentDays);
+    // Flushed at once: a run that never ends a round (a menu left, then killed) has still been
+    // started today, and the next day must follow on from it.
+    settings.Flush();
 }
 
 }  // namespace to

@@ -48,8 +48,8 @@ class GameStatistics {
     };
 
     // Loads the statistics and updates the day count at once. The day count reads and writes
-    // "consequentDays" and "previousDay" in the settings themselves, on today's date from clock.
-    // All three must outlive this object.
+    // "consequentDays" and "previousDay" in the settings themselves, on today's date from clock,
+    // and flushes them. All three must outlive this object.
     GameStatistics(IPersistentData& dataApi, SettingsStore& settings, const Clock& clock);
 
     RoundData& Round() { return round; }

@@ -23,7 +23,8 @@ namespace to {
     X(Death, "death2")              \
     X(CoinSuccess, "coin_success3") \
     X(CoinFailure, "coin_failure2") \
-    X(HighScore, "highscore2")
+    X(HighScore, "highscore2")      \
+    X(Refuse, "refuse1")
 
 enum class SoundEffect {
 #define TO_SOUND_ID(id, name) id,

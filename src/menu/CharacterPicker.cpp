@@ -1,8 +1,7 @@
 #include "menu/CharacterPicker.h"
 
 #include "menu/CharacterSelectController.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/scene/SceneObject.h"
 
 namespace to {
 
@@ -16,9 +15,6 @@ void CharacterPicker::CharacterClicked() {
 }
 
 void CharacterPicker::OnPointerUpAsButton() {
-    // A control or window over the preview took the tap.
-    const EventSystem* events = GetScene().Get<EventSystem>();
-    if (events && events->IsPointerOverInterface()) return;
     CharacterClicked();
 }
 

@@ -1,10 +1,11 @@
-// Sits on a preview of the skin list and turns a tap on it (a press and a release over the same
-// preview, not on a control) into a selection request.
+// Sits on a preview of the skin list and turns a tap on it into a selection request: the event
+// system calls it a click only when the press and the release were over the same preview, with
+// no control over it and no drag between.
 #pragma once
 
-#include "platform/physics/PointerReceiver.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/PointerReceiver.h"
 
 namespace to {
 

@@ -52,6 +52,13 @@ void CharacterPreview::OnFrame() {
     glm::vec3 p = t.LocalPosition();
     const float now = static_cast<float>(scene.Clock().RealTimeSinceStart());
     p.y = originalY + kSwayAmplitude * std::sin(swayPhase + kSwaySpeed * now);
+    if (Refusing()) {
+        // Swings about where the refusal found it, dying out, and ends there exactly.
+        refuseTimer = std::min(refuseTimer + dt, kRefuseSeconds);
+        const float u = refuseTimer / kRefuseSeconds;
+        p.x = refuseX + kRefuseAmplitude * (1.0f - u) *
+                            std::sin(2.0f * std::numbers::pi_v<float> * kRefuseSwings * u);
+    }
     t.SetLocalPosition(p);
 
     if (!revealing) return;
@@ -82,6 +89,11 @@ void CharacterPreview::UnSelect() {
     t.SetLocalRotation(originalRotation);
     if (outline) outline->SetActive(false);
     outlineScale = 1.0f;
+}
+
+void CharacterPreview::Refuse() {
+    if (!Refusing()) refuseX = GetTransform().LocalPosition().x;
+    refuseTimer = 0.0f;
 }
 
 void CharacterPreview::Reveal() {

@@ -1,14 +1,14 @@
 // One skin in the skin list: a small character wearing the skin that sways gently, shrinks a
 // little under the finger, spins with a growing outline while selected, and shakes with a burst
-// of particles when its skin has just been unlocked.
+// of particles when its skin has just been unlocked, or side to side when it cannot be had yet.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/physics/PointerReceiver.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/PointerReceiver.h"
 
 namespace to {
 
@@ -29,6 +29,10 @@ class CharacterPreview final : public Component, public PointerReceiver {
     static constexpr float kRevealRate = 2.0f;  // a reveal lasts half a second
     static constexpr float kRevealAmplitude = 60.0f;
     static constexpr float kRevealFrequency = 2.5f;
+    // A refused tap: a side-to-side shake, a few swings in a third of a second.
+    static constexpr float kRefuseSeconds = 0.35f;
+    static constexpr float kRefuseAmplitude = 24.0f;
+    static constexpr float kRefuseSwings = 4.0f;
 
     glm::vec3 originalScale{1.0f};
     glm::quat originalRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -44,6 +48,8 @@ class CharacterPreview final : public Component, public PointerReceiver {
     float revealYPhase = 0.0f;
     glm::vec3 revealPosition{0.0f};
     Ref<ParticleEffect> revealParticles;
+    float refuseTimer = kRefuseSeconds;  // seconds into the refusal shake; done at kRefuseSeconds
+    float refuseX = 0.0f;                // local x the shake swings about
 
     void Fields(FieldVisitor& f) override;
     void OnStart() override;
@@ -52,6 +58,9 @@ class CharacterPreview final : public Component, public PointerReceiver {
     void Select();
     void UnSelect();
     void Reveal();
+    // Shakes "no" for a skin that cannot be had yet.
+    void Refuse();
+    bool Refusing() const { return refuseTimer < kRefuseSeconds; }
 
     // The press is only followed on the preview it began on.
     void OnPointerEnter() override {}

@@ -85,6 +85,9 @@ void CharacterSelectController::OnSelect(SceneObject& c) {
     const CharacterLook* look = c.GetComponentInChildren<CharacterLook>(true);
     const int32_t skin = look ? look->skin : -1;
     const CharacterSelector::Selection r = selector->CharacterSelected(skin);
+    if (r == CharacterSelector::Selection::Failure &&
+        dynamic_cast<const Skin::Buy*>(&GameData::Skins().Data(skin)))
+        if (auto* refused = c.GetComponentInChildren<CharacterPreview>(true)) refused->Refuse();
     if (r == CharacterSelector::Selection::Failure || selected.Get() == &c) return;
     if (selected)
         if (auto* before = selected->GetComponentInChildren<CharacterPreview>(true))

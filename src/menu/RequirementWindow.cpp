@@ -11,18 +11,30 @@ namespace to {
 
 void RequirementWindow::Fields(FieldVisitor& f) {
     f("progress", progress);
+    f("title", title);
 }
 
 void RequirementWindow::OnCreate() {
     On("Unlock", [this] { Unlock(); });
 }
 
+void RequirementWindow::OnEnable() {
+    shownInFrame = GetScene().FrameNumber();
+    pressedSinceShown = false;
+}
+
 void RequirementWindow::OnFrame() {
-    if (GetScene().Service<Input>().PrimaryDown()) Object().SetActive(false);
+    // Closed on the release, in the frame after the world and the interface have both seen it
+    // with the window up: a press and a release within the frame that opened it (an instant
+    // click on the preview) leave it up.
+    const Input& input = GetScene().Service<Input>();
+    if (input.PrimaryDown() && GetScene().FrameNumber() != shownInFrame) pressedSinceShown = true;
+    if (pressedSinceShown && !input.PrimaryHeld()) Object().SetActive(false);
 }
 
 void RequirementWindow::SetContent(int32_t i) {
     skin = i;
+    if (title) title->SetText(GameData::Skins().Unlocked(i) ? "UNLOCKED!" : "TO UNLOCK");
     const Skin& entry = GameData::Skins().Data(i);
     if (dynamic_cast<const Skin::Buy*>(&entry)) return;
     if (dynamic_cast<const Skin::Ach*>(&entry))

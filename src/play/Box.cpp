@@ -4,10 +4,10 @@
 
 #include "data/GameData.h"
 #include "fx/ColorHelper.h"
-#include "platform/core/MathUtil.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
+#include "play/JumpSweep.h"
 #include "play/Stack.h"
 
 namespace to {
@@ -25,14 +25,44 @@ void Box::OnCreate() {
     startMarker = GetTransform().Position();
     endMarker = {0.0f, startMarker.y, 0.0f};
     stack = GetScene().FindComponent<to::Stack>();
+    movedAt = GetScene().ScaledTime();
+}
+
+float Box::ProgressAt(double t) const {
+    if (!inMove) return journeyProgress;
+    return journeyProgress + static_cast<float>(t - movedAt);
+}
+
+glm::vec3 Box::PositionAt(double t) const {
+    if (!inMove) return GetTransform().Position();
+    return JumpSweep::Mover::Along(startMarker, endMarker, journeyTime, movement, ProgressAt(t));
 }
 
 void Box::OnFrame() {
     if (!inMove) return;
-    journeyProgress += GetScene().Clock().DeltaTime();
-    const float f = journeyTime > 0.0f ? movement.Evaluate(journeyProgress / journeyTime) : 1.0f;
-    // Clamped: the box never passes the axis and never backs away behind its start.
-    GetTransform().SetPosition(startMarker + (endMarker - startMarker) * Clamp01(f));
+    const double now = GetScene().ScaledTime();
+    GetTransform().SetPosition(PositionAt(now));
+    journeyProgress = ProgressAt(now);
+    movedAt = now;
+}
+
+void Box::LaunchedAt(double instant) {
+    if (!inMove || !(instant < movedAt)) return;
+    journeyProgress += static_cast<float>(movedAt - instant);
+    GetTransform().SetPosition(
+        JumpSweep::Mover::Along(startMarker, endMarker, journeyTime, movement, journeyProgress));
+}
+
+void Box::StopAt(double instant) {
+    if (!inMove) return;
+    GetTransform().SetPosition(PositionAt(instant));
+    journeyProgress = ProgressAt(instant);
+    movedAt = instant;
+    inMove = false;
+}
+
+void Box::Stop() {
+    StopAt(GetScene().Now());
 }
 
 void Box::MoveBox(float speed, int stackNumber) {
@@ -52,7 +82,7 @@ void Box::MoveBox(float speed, int stackNumber) {
 }
 
 void Box::Stack() {
-    inMove = false;
+    StopAt(GetScene().Now());
     if (stack) stack->StackBox(Object());
 }
 

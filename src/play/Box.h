@@ -22,7 +22,8 @@ class Box final : public Component {
     glm::vec3 startMarker{0.0f};  // where the box was created
     bool inMove = true;
     float journeyTime = 1.0f;      // seconds
-    float journeyProgress = 0.0f;  // seconds moved so far
+    float journeyProgress = 0.0f;  // seconds moved by movedAt
+    double movedAt = 0.0;          // the scene instant the box's place and progress stand at
     Ref<to::Stack> stack;
     // Fraction of the journey time elapsed to fraction of the way travelled; read clamped.
     Curve movement;
@@ -36,15 +37,24 @@ class Box final : public Component {
 
     // speed: journey time in seconds; stack: the number the box will have in the stack.
     void MoveBox(float speed, int stack);
-    // Landed on: stops and joins the stack.
+    // The box set off at `instant`, before the moment it was made: it is put where it has got to
+    // since, so that a launch keeps its instant whatever the frame rate.
+    void LaunchedAt(double instant);
+    // Landed on: stops where it stood at the scene's Now() and joins the stack.
     void Stack();
-    // The character was hit: stays where it is for good.
-    void Stop() { inMove = false; }
+    // The character was hit: stays for good where it stood at the scene's Now().
+    void Stop();
+
+    // Seconds of the journey done, and where the box stands, at the scene instant `t`.
+    float ProgressAt(double t) const;
+    glm::vec3 PositionAt(double t) const;
 
     ComboTracker::Success GetSuccess() const { return success; }
     void SetSuccess(ComboTracker::Success s) { success = s; }
 
   private:
+    void StopAt(double instant);
+
     ComboTracker::Success success = ComboTracker::Success::FAIL;
 };
 

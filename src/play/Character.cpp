@@ -62,8 +62,11 @@ TapRating Character::RateLanding(int combo) {
 
 BoxContact Character::ContactWith(float feetBefore, float feetNow, float boxCentre,
                                   float boxHalfHeight) {
-    if (feetBefore > boxCentre + boxHalfHeight) return BoxContact::Landed;
-    if (feetNow <= boxCentre) return BoxContact::Knocked;
+    // Heights are compared from the box's centre: the difference of two nearby floats is exact,
+    // while a top worked out high up the stack rounds by a ten-thousandth of a unit and could
+    // disagree with the query, which measures from the box too.
+    if (feetBefore - boxCentre > boxHalfHeight) return BoxContact::Landed;
+    if (feetNow - boxCentre <= 0.0f) return BoxContact::Knocked;
     return BoxContact::Passing;
 }
 
@@ -75,8 +78,13 @@ void Character::StartGame() {
 }
 
 void Character::Jump() {
+    JumpAt(GetScene().Now());
+}
+
+void Character::JumpAt(double instant) {
     jumpTime = 0.0f;
     jumpStart = GetTransform().Position().y;
+    jumpStartedAt = instant;
     isJumping = true;
     if (anims) {
         switch (RateLanding(comboPoints)) {
@@ -107,60 +115,145 @@ void Character::OnFrame() {
     }
 
     const Input* input = scene.Get<Input>();
-    if (game && game->CurrentGameState() == Game::GameState::game && !game->PlayHeld() && input &&
-        input->AnyPressBegan() && !isJumping)
-        Jump();
-
-    Transform& t = GetTransform();
-    if (isJumping) {
-        // A scene without a jump length gets jumps that end at once rather than NaN heights.
-        jumpTime = jumpLength > 0.0f ? jumpTime + scene.Clock().DeltaTime() / jumpLength : 1.0f;
-        if (jumpTime >= 1.0f) {
-            isJumping = false;
-            sounds.Play(SoundEffect::Land);
-        }
-        jumpTime = std::clamp(jumpTime, 0.0f, 1.0f);
-        t.SetPosition({t.Position().x, jumpStart + jumpCurve.Evaluate(jumpTime), 0.0f});
-    }
-
-    TestBoxes();
-    lastPosition = t.Position();
+    const bool tapped = game && game->CurrentGameState() == Game::GameState::game &&
+                        !game->PlayHeld() && input && input->AnyPressBegan();
+    Sweep(tapped ? scene.InFrame(input->PressInstant()) : std::numeric_limits<double>::quiet_NaN());
 }
 
-void Character::TestBoxes() {
+void Character::Sweep(double tapAt) {
     Scene& scene = GetScene();
-    PhysicsWorld* world = scene.Get<PhysicsWorld>();
-    if (!world) return;
     Transform& t = GetTransform();
-    world->OverlapBox(t.Position() + glm::vec3(0.0f, kQueryLift, 0.0f), kQueryHalfExtents,
-                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                      PhysicsWorld::LayerMask(scene, {GameLayers::Box}), found);
-    // The query's result is copied into Refs: a landing reparents and a knock stops boxes,
-    // and either may change what the raw pointers point at.
-    hits.assign(found.begin(), found.end());
-    for (const Ref<BoxCollider>& hit : hits) {
-        BoxCollider* collider = hit.Get();
-        if (!collider) continue;
-        SceneObject& boxObject = collider->Object();
-        BoxCollider* own = boxObject.GetComponent<BoxCollider>();
-        const float h = 0.5f * (own ? own->Size().y : collider->Size().y);
-        const BoxContact contact =
-            ContactWith(lastPosition.y, t.Position().y, boxObject.GetTransform().Position().y, h);
+    const double from = scene.FrameStartTime();
+    const double until = scene.ScaledTime();
+    // A new character, or one put back after a while, starts sweeping at this frame.
+
+    JumpSweep::Jumper j = State(from);
+    ReadBoxes();
+
+    bool alive = true;
+    while (alive) {
+        const JumpSweep::Event e = JumpSweep::Next(j, until, tapAt);
+        if (e.kind == JumpSweep::Kind::End) break;
+        switch (e.kind) {
+            case JumpSweep::Kind::JumpOver:
+                sounds.Play(SoundEffect::Land);
+                break;
+            case JumpSweep::Kind::Tap:
+                // Presses during a jump are ignored; one after it ran out jumps again.
+                tapAt = std::numeric_limits<double>::quiet_NaN();
+                if (!j.jumping) {
+                    t.SetPosition(j.position);
+                    JumpAt(e.at);
+                    j.jumping = true;
+                    j.startedAt = e.at;
+                    j.startY = j.position.y;
+                }
+                break;
+            case JumpSweep::Kind::Grid:
+                alive = TestBoxes(j, e.at);
+                j.lastY = j.position.y;
+                break;
+            case JumpSweep::Kind::End:
+                break;
+        }
+    }
+    if (!alive) return;
+    t.SetPosition(j.position);
+    isJumping = j.jumping;
+    jumpStart = j.startY;
+    jumpStartedAt = j.startedAt;
+    jumpTime = j.jumping ? j.JumpTime(until) : 1.0f;
+    sweptGrid = j.grid;
+    lastPosition = {j.position.x, j.lastY, j.position.z};
+}
+
+JumpSweep::Jumper Character::State(double instant) const {
+    JumpSweep::Jumper j;
+    j.position = GetTransform().Position();
+    j.lastY = lastPosition.y;
+    j.jumping = isJumping;
+    j.startedAt = jumpStartedAt;
+    j.startY = jumpStart;
+    j.time = instant;
+    // A new character, or one put back after a while, starts sweeping at this instant.
+    const int64_t first = JumpSweep::GridBefore(instant);
+    j.grid = sweptGrid < first - 1 || sweptGrid > first + 1 ? first : sweptGrid;
+    j.curve = &jumpCurve;
+    j.length = jumpLength;
+    return j;
+}
+
+bool Character::ReadMover(Box& box, int boxLayer, JumpSweep::Mover& m) {
+    SceneObject& o = box.Object();
+    const BoxCollider* collider = o.GetComponent<BoxCollider>();
+    if (o.Layer() != boxLayer || !collider || !collider->IsActiveAndEnabled()) return false;
+    m.object = &o;
+    m.position = o.GetTransform().Position();
+    m.collider = collider->WorldBox();
+    m.collider.centre -= m.position;
+    m.halfHeight = 0.5f * collider->Size().y;
+    m.moving = box.inMove && box.IsActiveAndEnabled();
+    m.start = box.startMarker;
+    m.end = box.endMarker;
+    m.progress = box.journeyProgress;
+    m.progressAt = box.movedAt;
+    m.journey = box.journeyTime;
+    m.movement = &box.movement;
+    return true;
+}
+
+void Character::ReadBoxes() {
+    Scene& scene = GetScene();
+    movers.clear();
+    moverBoxes.clear();
+    const int layer = scene.LayerIndex(GameLayers::Box);
+    boxes.clear();
+    scene.FindComponents(boxes);
+    JumpSweep::Mover m;
+    for (Box* box : boxes) {
+        if (!ReadMover(*box, layer, m)) continue;
+        movers.push_back(m);
+        moverBoxes.emplace_back(box);
+    }
+}
+
+bool Character::TestBoxes(JumpSweep::Jumper& j, double at) {
+    Scene& scene = GetScene();
+    Transform& t = GetTransform();
+    const int layer = scene.LayerIndex(GameLayers::Box);
+    for (size_t i = 0; i < movers.size(); ++i) {
+        Box* box = moverBoxes[i].Get();
+        // Landed on already in this frame (it is on the stack's layer now), or gone.
+        if (!box || box->Object().Layer() != layer) continue;
+        const JumpSweep::Mover& m = movers[i];
+        const BoxContact contact = JumpSweep::Meet(j, m, at);
+        if (contact == BoxContact::Passing) continue;
+        const double began = JumpSweep::ContactInstant(j, m, at, contact);
+        // Everything the contact sets off (the box stopping, the judgement, a knock's stop of
+        // every box) happens at the instant it began.
+        Scene::InstantScope instant(scene, began);
+        SceneObject& boxObject = box->Object();
         if (contact == BoxContact::Landed) {
-            if (Box* box = boxObject.GetComponent<Box>()) box->Stack();
-            t.SetPosition({t.Position().x, boxObject.GetTransform().Position().y + h, 0.0f});
-            isJumping = false;
+            box->Stack();
+            j.position = {j.position.x, boxObject.GetTransform().Position().y + m.halfHeight, 0.0f};
+            j.jumping = false;
+            t.SetPosition(j.position);
             const bool perfect = game && game->CurrentCombo() != 0;
             sounds.Play(perfect ? SoundEffect::Land : SoundEffect::LandNoCombo);
             if (perfect) Haptics::Buzz(scene, Haptics::kPerfectMs);
             CollectCoins(boxObject);
-        } else if (contact == BoxContact::Knocked) {
-            Die(boxObject.GetTransform().Position());
-            // One knock is enough: a second box in the same frame must not push the character
+        } else {
+            j.position.y = j.YAt(began);
+            t.SetPosition(j.position);
+            isJumping = j.jumping;
+            lastPosition = {j.position.x, j.lastY, j.position.z};
+            // One knock is enough: a second box at the same instant must not push the character
             // again, play the death sound twice or stop the spawner twice.
-            return;
+            Die(box->PositionAt(began));
+            return false;
         }
     }
+    return true;
 }
 
 void Character::CollectCoins(SceneObject& box) {

@@ -2,16 +2,20 @@
 // collects the coins of a landed box, and ends the round two seconds after a knock.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 #include <vector>
 
 #include "audio/EffectPlayer.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "play/JumpSweep.h"
 
 namespace to {
 
 class Animator;
+class Box;
 class BoxCollider;
 class CoinCollect;
 class Game;
@@ -40,14 +44,17 @@ class Character final : public Component {
     Ref<Game> game;
     float deadTimer = 0.0f;
     bool dead = false;
+    // Where the character stood at the last instant its contacts were looked at: the end of the
+    // last frame, to within the fine step the frame is swept in.
     glm::vec3 lastPosition{0.0f};
     EffectPlayer sounds;     // jump, the two landings and the knock
     float jumpTime = 0.0f;   // fraction of the jump done, 0 to 1
     float jumpStart = 0.0f;  // y at which the jump began
     bool isJumping = false;
-    Curve jumpCurve;          // height above jumpStart over jumpTime
-    float jumpLength = 0.5f;  // seconds a full jump lasts
-    int comboPoints = 0;      // combo after the last landing; picks the jump animation
+    double jumpStartedAt = 0.0;  // scene instant the jump began
+    Curve jumpCurve;             // height above jumpStart over jumpTime
+    float jumpLength = 0.5f;     // seconds a full jump lasts
+    int comboPoints = 0;         // combo after the last landing; picks the jump animation
     Ref<SceneObject> startCube;
 
     void Fields(FieldVisitor& f) override;
@@ -56,13 +63,20 @@ class Character final : public Component {
     void OnFrame() override;
 
     void StartGame();
+    // A jump from the scene's Now(), or from `instant`.
     void Jump();
+    void JumpAt(double instant);
     // p: world position of the box that hit the character.
     void Die(const glm::vec3& p);
     // Back on the stack, alive and standing, for a continued round.
     void Reset(const glm::vec3& pos);
     void combo(int c) { comboPoints = c; }
     void ReadyToStack() {}
+
+    // The jump as it stands, for a sweep that starts at `instant` (the end of the last frame).
+    JumpSweep::Jumper State(double instant) const;
+    // A box as the sweep sees it; false for one that the character's query would not find.
+    static bool ReadMover(Box& box, int boxLayer, JumpSweep::Mover& out);
 
     // The rating of a landing that brought the combo to `combo`.
     static TapRating RateLanding(int combo);
@@ -72,12 +86,20 @@ class Character final : public Component {
                                   float boxHalfHeight);
 
   private:
-    void TestBoxes();
+    // The frame's jump and contacts, instant by instant; the tap's instant or NaN.
+    void Sweep(double tapAt);
+    void ReadBoxes();
+    // How the character meets the boxes at the grid instant `j` stands at; false once knocked.
+    bool TestBoxes(JumpSweep::Jumper& j, double at);
     void CollectCoins(SceneObject& box);
 
+    // The last grid instant swept, in steps; unset until the first frame.
+    int64_t sweptGrid = std::numeric_limits<int64_t>::min();
+
     // Scratch of the box and coin tests, kept so that a landing allocates nothing.
-    std::vector<BoxCollider*> found;
-    std::vector<Ref<BoxCollider>> hits;
+    std::vector<Box*> boxes;
+    std::vector<JumpSweep::Mover> movers;
+    std::vector<Ref<Box>> moverBoxes;  // beside movers: a landing may destroy an old box
     std::vector<CoinCollect*> coins;
     std::vector<Ref<BoxCollider>> coinColliders;
     std::vector<BoxCollider*> touching;

@@ -1,93 +1,66 @@
-// Plays the coming frames of the character and the moving boxes forward, for a tap in a given
-// frame, by the same rules the game itself runs, so the built-in player can see what a tap does.
+// Plays the character and the moving boxes forward, for a tap at a given instant, by the same
+// sweep the game itself runs, so the built-in player can see what a tap does.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "platform/physics/OrientedBox.h"
+#include "play/JumpSweep.h"
 
 namespace to {
 
-class Character;
-class Curve;
+class Box;
 class Scene;
-class SceneObject;
 
 class LandingPredictor {
   public:
-    // What a tap leads to: the first landing or knock after it, or neither within the frames
-    // looked at (a jump that ends beside the box, which then knocks the character later).
+    // What a tap leads to: the first landing or knock after it, or neither by the instant looked
+    // up to (a jump that ends beside the box, which then knocks the character later).
     enum class Outcome { None, Land, Hit };
     struct Result {
         Outcome outcome = Outcome::None;
-        int frame = -1;      // frame of the landing or knock, 0 being the coming frame
+        double at = 0.0;     // scene instant of the landing or knock
         size_t box = 0;      // index into Boxes() of the box landed on or knocked by
         float distance = 0;  // horizontal distance of the landed box from the stack's axis
         bool perfect = false;
     };
+    using Jumper = JumpSweep::Jumper;
+    using Mover = JumpSweep::Mover;
 
-    // The character's jump as it stands after the last frame.
-    struct Jumper {
-        glm::vec3 position{0.0f};
-        glm::vec3 lastPosition{0.0f};
-        bool jumping = false;
-        float jumpTime = 0.0f;
-        float jumpStart = 0.0f;
-        const Curve* curve = nullptr;
-        float length = 0.0f;
-    };
-    // A box with the tag "box" as it stands after the last frame.
-    struct Mover {
-        SceneObject* object = nullptr;
-        glm::vec3 position{0.0f};
-        // The collider's world box relative to the object's position, and its half height as
-        // the character reads it (the collider's own size, without the object's scale).
-        OrientedBox collider;
-        float halfHeight = 0.0f;
-        bool moving = false;
-        glm::vec3 start{0.0f};
-        glm::vec3 end{0.0f};
-        float progress = 0.0f;
-        float journey = 0.0f;
-        const Curve* movement = nullptr;
-    };
-
-    // Reads the character and the boxes from the scene; false without a character. The
-    // predictor points at the scene's curves: use it within the frame it was read in.
-    bool Read(const Scene& scene, float frameDelta);
-    // Built from given states, for tests.
-    void Set(const Jumper& jumper, std::vector<Mover> boxes, float frameDelta);
+    // Reads the character and the boxes from the scene as they stand after the last frame;
+    // false without a character. The predictor points at the scene's curves: use it within the
+    // frame it was read in.
+    bool Read(const Scene& scene);
+    // Built from given states, for tests; the jumper's time is the present.
+    void Set(const Jumper& jumper, std::vector<Mover> boxes);
+    // Grid steps between the instants looked at: 1 is the game's own sweep; more is cheaper, and
+    // the contacts found are narrowed down to the same instants.
+    void SetStride(int gridSteps) { stride = gridSteps > 1 ? gridSteps : 1; }
 
     const Jumper& Character() const { return jumper; }
     const std::vector<Mover>& Boxes() const { return boxes; }
-    float FrameDelta() const { return dt; }
-    // Frames until the box's journey is done, counting the coming frame as 1.
-    int FramesToArrival(size_t box) const;
-    // Frames a full jump lasts.
-    int JumpFrames() const;
+    // The instant the predictor stands at.
+    double Now() const { return jumper.time; }
+    // The instant the box's journey is done (the present for a box at rest).
+    double ArrivalAt(size_t box) const;
+    // Seconds a full jump lasts.
+    double JumpLength() const;
 
-    // The outcome of a tap in frame `tapFrame` (0: the coming frame; negative: no tap),
-    // looking `frames` frames ahead. After a landing, `after` (when given) is set to the state
-    // the frame after it starts from: the character standing on the box, the others moved on.
-    Result Predict(int tapFrame, int frames, LandingPredictor* after = nullptr) const;
-    // Frames played forward by Predict so far: the planner's work.
+    // The outcome of a tap at `tapAt` (NaN: no tap), looking up to the instant `until`. After a
+    // landing, `after` (when given) is set to the state from the landing on: the character
+    // standing on the box, the landed box gone from the moving ones.
+    Result Predict(double tapAt, double until, LandingPredictor* after = nullptr) const;
+    // Grid instants looked at by Predict so far: the planner's work.
     int64_t Steps() const { return steps; }
 
   private:
-    static glm::vec3 MovedTo(const Mover& box, float progress);
-
     Jumper jumper;
     std::vector<Mover> boxes;
-    float dt = 1.0f / 60.0f;
+    int stride = 1;
     mutable int64_t steps = 0;
-    // Scratch of Read and Predict, kept so that a predictor used again allocates nothing.
-    std::vector<SceneObject*> tagged;
-    mutable std::vector<glm::vec3> at;
-    mutable std::vector<float> progress;
+    // Scratch of Read, kept so that a predictor used again allocates nothing.
+    std::vector<Box*> found;
 };
 
 }  // namespace to

@@ -150,7 +150,11 @@ void Spawner::Launch(float journey) {
             t.SetPosition(t.Position() + glm::vec3(0.0f, kCoinLift, 0.0f));
         }
     }
-    if (Box* b = copy->GetComponent<Box>()) b->MoveBox(journey, numBoxes + 1);
+    if (Box* b = copy->GetComponent<Box>()) {
+        b->MoveBox(journey, numBoxes + 1);
+        // The wait ended at Now(), which may lie inside the frame: the box set off then.
+        b->LaunchedAt(scene.Now());
+    }
 }
 
 }  // namespace to

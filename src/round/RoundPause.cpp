@@ -25,6 +25,7 @@ void RoundPause::Fields(FieldVisitor& f) {
 void RoundPause::OnCreate() {
     On("Pause", [this] { Pause(); });
     On("Resume", [this] { Resume(); });
+    On("Home", [this] { Home(); });
     Show(panel, false);
 }
 
@@ -108,6 +109,15 @@ bool RoundPause::OnOffer() const {
 
 void RoundPause::ShowHeldLabels(bool shown) {
     for (const Ref<SceneObject>& label : hideWhileHeld) Show(label, shown);
+}
+
+void RoundPause::Home() {
+    if (state != State::Paused || !menu) return;
+    // Closed as a declined continue closes it: the round counts, no offer. The reload this asks
+    // for gives the clock and the music back (OnDestroy).
+    interrupted = {};
+    if (countdown) countdown->Cancel();
+    menu->EndRound();
 }
 
 void RoundPause::Resume() {

@@ -1,6 +1,7 @@
 // Pausing a round: losing focus, the back key or the pause button stop the game's time, the
-// spawner and the music and show "PAUSED" with a play control; playing on counts 3-2-1-GO on
-// real time before anything moves again, so no interruption can knock the character off.
+// spawner and the music and show "PAUSED" with a play control, a way home and the sound
+// switches; playing on counts 3-2-1-GO on real time before anything moves again, so no
+// interruption can knock the character off.
 // Outside a round a loss of focus only holds the music until focus comes back.
 #pragma once
 
@@ -51,6 +52,8 @@ class RoundPause final : public Component {
     // From the pause only: counts in before play goes on, or goes on at once when nothing would
     // move at "GO" anyway (the continue offer, a character already knocked off).
     void Resume();
+    // From the pause only: ends the round for good and goes back to the menu.
+    void Home();
 
   private:
     void Go();

@@ -49,17 +49,18 @@ void TapHint::OnFrame() {
 }
 
 bool TapHint::LandingInReach() {
-    const float dt = GetScene().Clock().UnscaledDeltaTime();
-    if (!predictor.Read(GetScene(), dt)) return false;
+    if (!predictor.Read(GetScene())) return false;
     const Character* character = game->player ? game->player->GetComponent<Character>() : nullptr;
     if (!character || character->dead) return false;
     // The jump under way decides already, and a tap in it would be ignored.
     if (predictor.Character().jumping) return false;
     // The prompt drawn now is answered by a tap in the next frame: it says "tap" exactly when
-    // that tap lands, never a moment early and never while it fails. The boxes have not yet
-    // moved in this frame (they come after the prompt), so for the predictor this frame is
-    // still to come and the next one is frame 1.
-    const LandingPredictor::Result r = predictor.Predict(1, predictor.JumpFrames() + 3);
+    // that tap lands, never a moment early and never while it fails. The predictor stands at
+    // the end of this frame, where the next one begins; the boxes are functions of time, so
+    // that they come after the prompt in the frame changes nothing.
+    const double next = predictor.Now();
+    const LandingPredictor::Result r = predictor.Predict(
+        next, next + predictor.JumpLength() + 3.0 * GetScene().Clock().DeltaTime());
     return r.outcome == LandingPredictor::Outcome::Land;
 }
 

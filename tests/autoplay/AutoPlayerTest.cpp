@@ -38,9 +38,9 @@ class Played {
     }
 
     // One frame; the player plays it unless `idle`; `tap` adds a key press of the test's own.
-    void Step(bool idle = false, bool tap = false) {
-        world.input.BeginFrame();
-        if (tap) world.input.PressOther();
+    void Step(bool idle = false, bool tap = false, double tapAt = -1.0) {
+        TestWorld::BeginInput(world.input, world.GetScene(), dt);
+        if (tap) world.input.PressOther(tapAt);
         if (!idle) {
             const int before = player.Taps();
             player.BeforeFrame(world.GetScene(), world.input);
@@ -169,8 +169,9 @@ TEST(AutoPlayerTest, ItTakesTheContinueOfferFromAStackOfTen) {
     EXPECT_EQ(p.world.log.Count(), 0u);
 }
 
-// The prediction the taps are timed by, against what the game then does with such a tap.
-TEST(AutoPlayerTest, ThePredictionOfATapMatchesTheGameFrameForFrame) {
+// The prediction the taps are timed by, against what the game then does with such a tap, for
+// taps at instants that fall anywhere inside the frames.
+TEST(AutoPlayerTest, ThePredictionOfATapMatchesTheGameToTheInstant) {
     const auto firstBoxSeen = [](Played& p) {
         return p.InRound() && !p.Hero()->isJumping && p.world.GetScene().FindWithTag("box");
     };
@@ -179,32 +180,42 @@ TEST(AutoPlayerTest, ThePredictionOfATapMatchesTheGameFrameForFrame) {
     ASSERT_TRUE(first.RunUntil([&] { return firstBoxSeen(first); }, 60 * 10));
     const int start = first.frames;
     LandingPredictor predictor;
-    ASSERT_TRUE(predictor.Read(first.world.GetScene(), TestWorld::kDt));
+    ASSERT_TRUE(predictor.Read(first.world.GetScene()));
     ASSERT_EQ(predictor.Boxes().size(), 1u);
-    const int look = predictor.FramesToArrival(0) + predictor.JumpFrames() + 2;
+    const double now = predictor.Now();
+    const double lastTap = predictor.ArrivalAt(0) + predictor.JumpLength();
+    const double until = lastTap + 2.0 * predictor.JumpLength();
 
     int lands = 0, perfects = 0, hits = 0;
-    for (int k = 0; k <= look; k += 3) {
-        const LandingPredictor::Result want = predictor.Predict(k, look + predictor.JumpFrames());
+    // A step that is no fraction of the frame puts the taps at every place within one.
+    for (double tapAt = now; tapAt <= lastTap; tapAt += 0.0437) {
+        const LandingPredictor::Result want = predictor.Predict(tapAt, until);
         Played p(1.0f, 2);
         ASSERT_TRUE(p.RunUntil([&] { return p.frames == start; }, start));
         const auto ended = [&] { return p.died || p.TheGame().Jumps() > 0; };
-        for (int i = 0; i <= look + 60 && !ended(); ++i) p.Step(true, i == k);
-        ASSERT_TRUE(ended()) << "tap at " << k;
-        const int at = p.frames - 1 - start;
+        bool given = false;
+        double frameStart = 0.0, frameEnd = 0.0;
+        for (int i = 0; i <= 600 && !ended(); ++i) {
+            frameStart = p.world.GetScene().ScaledTime();
+            const bool tap = !given && tapAt <= frameStart + p.dt;
+            given = given || tap;
+            p.Step(true, tap, tapAt);
+            frameEnd = p.world.GetScene().ScaledTime();
+        }
+        ASSERT_TRUE(ended()) << "tap at " << tapAt;
         if (p.died) {
             ++hits;
-            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Hit) << "tap at " << k;
-            // A jump that ends beside the box is knocked later: the prediction says neither.
-            if (want.outcome == LandingPredictor::Outcome::Hit) {
-                EXPECT_EQ(want.frame, at) << "tap at " << k;
-            }
+            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Hit) << "tap at " << tapAt;
         } else {
             ++lands;
             perfects += p.TheGame().PerfectJumps();
-            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Land) << "tap at " << k;
-            EXPECT_EQ(want.frame, at) << "tap at " << k;
-            EXPECT_EQ(want.perfect, p.TheGame().PerfectJumps() == 1) << "tap at " << k;
+            EXPECT_EQ(want.outcome, LandingPredictor::Outcome::Land) << "tap at " << tapAt;
+            EXPECT_EQ(want.perfect, p.TheGame().PerfectJumps() == 1) << "tap at " << tapAt;
+        }
+        // A jump that ends beside the box is knocked later: the prediction says neither.
+        if (want.outcome != LandingPredictor::Outcome::None) {
+            EXPECT_GT(want.at, frameStart - 1e-9) << "tap at " << tapAt;
+            EXPECT_LE(want.at, frameEnd + 1e-9) << "tap at " << tapAt;
         }
     }
     // The taps tried cover early knocks, plain and perfect landings and late knocks.
@@ -232,9 +243,9 @@ TEST(AutoPlayerTest, TheSameSeedGivesTheSameTapsAndAnotherSeedOthers) {
 
 TEST(LandingPredictorDeathTest, AskingAboutABoxOutsideItsTableAborts) {
     LandingPredictor predictor;
-    predictor.Set({}, {LandingPredictor::Mover{}}, TestWorld::kDt);
-    EXPECT_EQ(predictor.FramesToArrival(0), 0) << "a box at rest has arrived";
-    EXPECT_DEATH(predictor.FramesToArrival(1), "wiring check failed: box < boxes.size\\(\\)");
+    predictor.Set({}, {LandingPredictor::Mover{}});
+    EXPECT_EQ(predictor.ArrivalAt(0), predictor.Now()) << "a box at rest has arrived";
+    EXPECT_DEATH(predictor.ArrivalAt(1), "wiring check failed: box < boxes.size\\(\\)");
 }
 
 #endif

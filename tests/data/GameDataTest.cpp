@@ -25,7 +25,8 @@ TEST_F(GameDataTest, FirstAccessOnAnEmptyStoreWritesOnlyTheDayKeys) {
     const std::remove_cvref_t<decltype(store.Contents())> expected = {
         {"consequentDays", Value(int32_t{1})}, {"previousDay", Value(std::string(Today))}};
     EXPECT_EQ(store.Contents(), expected);
-    EXPECT_EQ(store.FlushCount(), 0);
+    // The day counted is durable at once.
+    EXPECT_EQ(store.FlushCount(), 1);
 }
 
 TEST_F(GameDataTest, HoldsThePrefsStoreOverTheConfiguredStoreAndBothCatalogs) {

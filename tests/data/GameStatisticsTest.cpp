@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "data/PersistentDataPrefs.h"
 #include "data/SettingsKeys.h"
@@ -41,7 +42,8 @@ TEST_F(GameStatisticsTest, FirstStartCountsOneDayAndWritesOnlyTheDayKeys) {
     const std::remove_cvref_t<decltype(store.Contents())> expected = {
         {"consequentDays", Value(int32_t{1})}, {"previousDay", Value(std::string("03/15/2026"))}};
     EXPECT_EQ(store.Contents(), expected);
-    EXPECT_EQ(store.FlushCount(), 0);
+    // The day counted is durable at once, not only at the end of a round.
+    EXPECT_EQ(store.FlushCount(), 1);
 }
 
 TEST_F(GameStatisticsTest, LoadReadsEachStatisticFromItsKey) {
@@ -68,7 +70,8 @@ TEST_F(GameStatisticsTest, LoadReadsEachStatisticFromItsKey) {
 
 TEST_F(GameStatisticsTest, EndRoundFoldsTheRoundSavesAndStartsAFreshOne) {
     GameStatistics stats = Start();
-    stats.SetTimesWatchedAd(2);  // counted by the menu, stored only with the next save
+    const int flushes = store.FlushCount();  // the start's own, for the day count
+    stats.SetTimesWatchedAd(2);              // counted by the menu, stored only with the next save
     EXPECT_FALSE(store.HasKey(SettingsKeys::TimesWatchedAd));
 
     GameStatistics::RoundData& round = stats.Round();
@@ -90,7 +93,7 @@ TEST_F(GameStatisticsTest, EndRoundFoldsTheRoundSavesAndStartsAFreshOne) {
     EXPECT_EQ(store.GetInt(SettingsKeys::BestCombo), 26);
     EXPECT_EQ(store.GetInt(SettingsKeys::TimesPlayed), 1);
     EXPECT_EQ(store.GetInt(SettingsKeys::TimesWatchedAd), 2);
-    EXPECT_EQ(store.FlushCount(), 1);
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_EQ(stats.Credits(), 25);
 
     const GameStatistics::RoundData& fresh = stats.Round();
@@ -109,7 +112,7 @@ TEST_F(GameStatisticsTest, EndRoundFoldsTheRoundSavesAndStartsAFreshOne) {
     EXPECT_EQ(stats.LifetimeCredits(), 25);
     EXPECT_EQ(stats.Credits(), 25);
     EXPECT_EQ(stats.HighScore(), 21);
-    EXPECT_EQ(store.FlushCount(), 2);
+    EXPECT_EQ(store.FlushCount(), flushes + 2);
 }
 
 struct MaximumCase {
@@ -214,7 +217,7 @@ TEST_P(DayCountTest, CountsCalendarDays) {
     EXPECT_EQ(stats.PreviousDay(), kept) << c.what;
     EXPECT_EQ(store.GetText(SettingsKeys::PreviousDay), kept) << c.what;
     EXPECT_EQ(store.GetInt(SettingsKeys::ConsequentDays), c.expected) << c.what;
-    EXPECT_EQ(store.FlushCount(), 0) << c.what;
+    EXPECT_EQ(store.FlushCount(), 1) << c.what;
 }
 
 Value Text(const char* text) {
@@ -235,7 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                 LocalDateTime{2026, 3, 15, 0, 0, 1}, 5},
         DayCase{"one day missed", Text("03/13/2026"), 4, March15, 1},
         DayCase{"years missed", Text("01/01/2020"), 9, March15, 1},
-        DayCase{"date in the future", Text("03/20/2026"), 4, March15, 4, "03/20/2026"},
+        // Tomorrow: a time zone crossed westwards; the later day stays, so that it is not a gap.
+        DayCase{"tomorrow", Text("03/16/2026"), 4, March15, 4, "03/16/2026"},
+        // After tomorrow: stored by a clock that was wrong; today takes its place.
+        DayCase{"date after tomorrow", Text("03/17/2026"), 4, March15, 4},
+        DayCase{"date a year ahead", Text("03/15/2027"), 4, March15, 4},
+        DayCase{"date in the year 2999", Text("12/31/2999"), 4, March15, 4},
         DayCase{"month 13", Text("13/01/2026"), 4, March15, 5},
         DayCase{"February 30", Text("02/30/2026"), 4, March15, 5},
         DayCase{"no leading zeros", Text("2/3/2026"), 4, March15, 5},
@@ -271,25 +279,20 @@ TEST_F(GameStatisticsTest, ThreeDaysThenAMissedDay) {
     EXPECT_EQ(counts[3], 1);
 }
 
-// A clock set back for one start must not cost the run: the true date afterwards still follows
-// on from the last day the game saw.
-TEST_F(GameStatisticsTest, ClockSetBackOnceKeepsTheRun) {
-    const LocalDateTime starts[3] = {
-        {2026, 3, 15, 10, 0, 0}, {2025, 3, 15, 10, 0, 0}, {2026, 3, 16, 10, 0, 0}};
-    int32_t counts[3];
-    std::string stored[3];
-    store.SetText(SettingsKeys::PreviousDay, "03/14/2026");
-    store.SetInt(SettingsKeys::ConsequentDays, 4);
-    for (int i = 0; i < 3; ++i) {
-        clock.now = starts[i];
-        counts[i] = Start().ConsequentDays();
-        stored[i] = store.GetText(SettingsKeys::PreviousDay).value_or("");
+// One start with the clock a year ahead (a gap, as far as that start can tell) must not hold the
+// count still until that day comes: the true days after it count on at once.
+TEST_F(GameStatisticsTest, ClockAheadOnceThenTrueDaysCountOn) {
+    const LocalDateTime starts[] = {{2026, 3, 1, 10, 0, 0}, {2026, 3, 2, 10, 0, 0},
+                                    {2026, 3, 3, 10, 0, 0}, {2027, 3, 3, 10, 0, 0},
+                                    {2026, 3, 4, 10, 0, 0}, {2026, 3, 5, 10, 0, 0},
+                                    {2026, 3, 6, 10, 0, 0}};
+    std::vector<int32_t> counts;
+    for (const LocalDateTime& now : starts) {
+        clock.now = now;
+        counts.push_back(Start().ConsequentDays());
     }
-    EXPECT_EQ(counts[0], 5);
-    EXPECT_EQ(counts[1], 5);
-    EXPECT_EQ(counts[2], 6);
-    EXPECT_EQ(stored[1], "03/15/2026");
-    EXPECT_EQ(stored[2], "03/16/2026");
+    EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 1, 1, 2, 3}));
+    EXPECT_EQ(store.GetText(SettingsKeys::PreviousDay), "03/06/2026");
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ using SkinsTest = RegistryFixture;
 
 TEST_F(SkinsTest, EmptyStoreOwnsOnlySkinZero) {
     Skins& skins = GameData::Skins();
+    const int flushes = store.FlushCount();
     EXPECT_EQ(skins.Current(), 0);
     EXPECT_TRUE(skins.Unlocked(0));
     for (int i = 1; i <= 62; ++i) EXPECT_FALSE(skins.Unlocked(i)) << i;
     EXPECT_TRUE(skins.Select(0));
     EXPECT_EQ(store.GetInt(SettingsKeys::Skin), 0);
-    EXPECT_EQ(store.FlushCount(), 1);
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
 }
 
 TEST_F(SkinsTest, SelectOfAnUnownedSkinWritesNothing) {
@@ -27,11 +28,12 @@ TEST_F(SkinsTest, SelectOfAnUnownedSkinWritesNothing) {
     store.SetInt("3", 1);
     Skins& skins = GameData::Skins();
     const auto before = store.Contents();
+    const int flushes = store.FlushCount();
     EXPECT_FALSE(skins.Select(4));
     EXPECT_FALSE(skins.Select(63));
     EXPECT_FALSE(skins.Select(-1));
     EXPECT_EQ(store.Contents(), before);
-    EXPECT_EQ(store.FlushCount(), 0);
+    EXPECT_EQ(store.FlushCount(), flushes);
     EXPECT_EQ(skins.Current(), 3);
 }
 
@@ -62,6 +64,7 @@ TEST_F(SkinsTest, DataReturnsTheCatalogEntry) {
 TEST_F(SkinsTest, ABalanceOf25BuysExactlySkinOne) {
     store.SetInt(SettingsKeys::Credits, 25);
     Skins& skins = GameData::Skins();
+    const int flushes = store.FlushCount();
     EXPECT_TRUE(skins.Data(1).IsAvailable());
     EXPECT_TRUE(skins.Data(2).IsAvailable());
     EXPECT_FALSE(skins.Data(3).IsAvailable());
@@ -70,11 +73,11 @@ TEST_F(SkinsTest, ABalanceOf25BuysExactlySkinOne) {
     EXPECT_EQ(store.GetInt(SettingsKeys::Credits), 0);
     EXPECT_EQ(store.GetInt("1"), 1);
     EXPECT_TRUE(skins.Unlocked(1));
-    EXPECT_EQ(store.FlushCount(), 0);  // the selection that follows flushes
+    EXPECT_EQ(store.FlushCount(), flushes);  // the selection that follows flushes
     EXPECT_TRUE(skins.Select(1));
     EXPECT_EQ(skins.Current(), 1);
     EXPECT_EQ(store.GetInt(SettingsKeys::Skin), 1);
-    EXPECT_EQ(store.FlushCount(), 1);
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_FALSE(skins.Data(2).IsAvailable());
 }
 

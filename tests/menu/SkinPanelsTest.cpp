@@ -163,7 +163,11 @@ TEST_F(SkinPanelsTest, TheRequirementWindowNamesTheAchievementAndUnlocksOnlyWhen
     input.BeginFrame();
     input.PressPrimary({5, 5});
     scene.Frame(kDt);
-    EXPECT_FALSE(shown.ActiveSelf()) << "any press closes it";
+    EXPECT_TRUE(shown.ActiveSelf()) << "up while the finger is down on it";
+    input.BeginFrame();
+    input.ReleasePrimary({5, 5});
+    scene.Frame(kDt);
+    EXPECT_FALSE(shown.ActiveSelf()) << "any press closes it, on its release";
 
     GameData::Statistics().SetHighestStack(50);
     selector->ShowRequirements(kEarth);

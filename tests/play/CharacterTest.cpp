@@ -24,6 +24,9 @@
 namespace to {
 namespace {
 
+// The character's collider is centred 0.75 above its feet, a binary fraction: the body's trip
+// through the physics leaves the feet where a case puts them, to the bit, and the contacts looked
+// at several times a frame see the heights the case gives.
 constexpr const char* kCharacterScene = R"({
   "tags": ["Player", "box", "stack", "MenuController"],
   "layers": ["Default", "box", "stack", "coin", "character"],
@@ -47,7 +50,7 @@ constexpr const char* kCharacterScene = R"({
       "RigidBody": {"useGravity": false, "freezePositionX": true, "freezePositionY": true,
                     "freezePositionZ": true, "freezeRotationX": true, "freezeRotationY": true,
                     "freezeRotationZ": true},
-      "BoxCollider": {"size": [0.8, 1.6, 0.8], "center": [0, 0.8, 0]},
+      "BoxCollider": {"size": [0.8, 1.6, 0.8], "center": [0, 0.75, 0]},
       "AudioPlayer": {}, "SoundFxHandler": {},
       "Character": {"game": "@/Game#Game", "startCube": "@/StartBox", "anims": "@./Model#Animator",
                     "jumpLength": 0.5,

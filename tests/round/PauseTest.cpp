@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
 #include "menu/MenuPageSwitch.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "play/Box.h"
 #include "play/Character.h"
 #include "round/BackCloses.h"
@@ -109,11 +113,13 @@ TEST_F(PauseTest, AFocusLossPausesAndNoBoxMovesUntilGoEvenWithoutATap) {
     EXPECT_FALSE(world().audio.IsMusicPlaying()) << "the music waits for the player too";
     world().Tap();
     EXPECT_FALSE(Player().isJumping) << "a tap on the pause is not a jump";
-    const std::vector<glm::vec3> held = Boxes();
-    ASSERT_EQ(held.size(), before.size());
+    ASSERT_EQ(Boxes().size(), before.size());
 
     ASSERT_TRUE(world().Click("Resume"));
     EXPECT_EQ(Pause().CurrentState(), State::CountingIn);
+    // The coming box may have been put where a tap soon after "GO" lands it; from here on it
+    // stands where it was put.
+    const std::vector<glm::vec3> held = Boxes();
     EXPECT_FALSE(Shown("Paused"));
     // No tap from here on: the character stands until "GO", and the boxes with it.
     int frames = 0;
@@ -203,6 +209,53 @@ TEST_F(PauseTest, OutsideARoundAFocusLossOnlyHoldsTheMusic) {
     EXPECT_FALSE(Shown("Paused"));
     world().input.SetFocused(true);
     world().Step();
+    EXPECT_TRUE(world().audio.IsMusicPlaying());
+    EXPECT_TRUE(world().Click("StartGame")) << "the menu works as before";
+}
+
+// The panel leaves the character in sight, switches the sound without leaving the pause, and
+// leads home, closing the round as a declined continue would.
+TEST_F(PauseTest, ThePausePanelShowsTheCharacterSwitchesSoundAndLeadsHome) {
+    StartRound();
+    world().StepSeconds(0.3f);
+    ASSERT_TRUE(world().Click("Pause"));
+    const auto centre = [&](const char* name) {
+        const UiRect r = S().Find(name)->GetComponent<RectTransform>()->ScreenRect();
+        return glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    };
+    // The character from its feet to the top of its head, as the camera shows it.
+    std::vector<glm::vec2> hero;
+    for (const float up : {0.0f, 0.5f, 1.0f, 1.5f, 2.0f})
+        hero.emplace_back(Camera::Main(S())->WorldToScreenPoint(
+            Player().GetTransform().Position() + glm::vec3(0.0f, up, 0.0f), TestWorld::kScreen));
+    for (const char* control :
+         {"PlayButton", "Title", "MusicSwitch", "HomeButton", "SoundSwitch"}) {
+        SCOPED_TRACE(control);
+        const UiRect r = S().FindPath(std::string("MainCamera/MenuCanvas/Paused/") + control)
+                             ->GetComponent<RectTransform>()
+                             ->ScreenRect();
+        for (const glm::vec2 p : hero) EXPECT_FALSE(r.Contains(p)) << "covers the character";
+    }
+
+    world().ClickAt(centre("MusicSwitch"));
+    EXPECT_EQ(world().store.GetInt(SettingsKeys::MusicEnabled, 1), 0);
+    world().ClickAt(centre("SoundSwitch"));
+    EXPECT_EQ(world().store.GetInt(SettingsKeys::SoundEnabled, 1), 0);
+    world().ClickAt(centre("MusicSwitch"));
+    EXPECT_EQ(world().store.GetInt(SettingsKeys::MusicEnabled, 1), 1);
+    EXPECT_FALSE(world().audio.IsMusicPlaying()) << "switched on, it still waits for the pause";
+    EXPECT_EQ(Pause().CurrentState(), State::Paused);
+
+    const int score = S().FindComponent<Game>()->RoundScore();
+    world().ClickAt(centre("HomeButton"));
+    world().Step();
+    EXPECT_EQ(Menu().menuSts, Status::menu);
+    EXPECT_EQ(GameData::Statistics().TimesPlayed(), 1) << "the round counts";
+    EXPECT_TRUE(Shown("LastRound"));
+    EXPECT_EQ(S().Find("LastRound")->GetComponentInChildren<Text>()->GetText(),
+              "SCORE " + std::to_string(score));
+    EXPECT_FLOAT_EQ(S().Clock().TimeScale(), 1.0f);
+    world().StepSeconds(0.5f);
     EXPECT_TRUE(world().audio.IsMusicPlaying());
     EXPECT_TRUE(world().Click("StartGame")) << "the menu works as before";
 }

@@ -90,7 +90,9 @@ TEST_F(PressGraceTest, TheOfferStillLastsItsFullTimeAndTakesATapOnceSettled) {
         world.Step();
         ++frames;
     }
-    EXPECT_NEAR(static_cast<float>(frames) * TestWorld::kDt, Menu().retryTimer, 0.05f);
+    // The timer runs down in physics steps: a step more than the length in floats, up to a step
+    // of phase against the frames, and the frame that sees it gone.
+    EXPECT_NEAR(static_cast<float>(frames) * TestWorld::kDt, Menu().retryTimer, 0.06f);
 
     world.Step();
     ASSERT_TRUE(world.Click("StartGame"));

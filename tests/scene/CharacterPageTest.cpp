@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,89 @@ TEST_F(CharacterPageTest, ASkinThePlayerCannotAffordChangesNothing) {
     EXPECT_FALSE(Preview(1).revealing);
     EXPECT_EQ(Player().skin, 0);
     EXPECT_TRUE(Panel(1).pricePanel->ActiveSelf());
+}
+
+// The refusal is felt, heard and explained: the cell shakes, a short sound plays and the page
+// says how many coins are missing, for a while.
+TEST_F(CharacterPageTest, ATapOnASkinThePlayerCannotAffordShakesItAndSaysWhatIsMissing) {
+    world.store.SetInt(SettingsKeys::Credits, 20);
+    Load();
+    ToCharacterPage();
+    const float restX = Preview(1).GetTransform().LocalPosition().x;
+    const Text& refusal = *S().FindComponent<CharacterSelector>()->refusal;
+    ASSERT_FALSE(refusal.Object().ActiveInHierarchy());
+    world.TapAt(ScreenOf(1));
+    EXPECT_TRUE(Preview(1).Refusing());
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Refuse)), 1);
+    EXPECT_TRUE(refusal.Object().ActiveInHierarchy());
+    EXPECT_EQ(refusal.GetText(), "5 MORE COINS NEEDED");
+    world.Step(6);
+    EXPECT_GT(std::abs(Preview(1).GetTransform().LocalPosition().x - restX), 5.0f) << "it shakes";
+
+    world.StepSeconds(CharacterSelector::kRefusalSeconds);
+    EXPECT_FALSE(Preview(1).Refusing());
+    EXPECT_FLOAT_EQ(Preview(1).GetTransform().LocalPosition().x, restX) << "and comes to rest";
+    EXPECT_FALSE(refusal.Object().ActiveInHierarchy());
+    EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Purchase)), 0);
+}
+
+// The requirement window over the list keeps its press and its release to itself: neither the
+// tap that closes it nor the one on its control reaches the preview beneath, which would buy.
+TEST_F(CharacterPageTest, TheRequirementWindowTakesItsOwnPressAndRelease) {
+    world.store.SetInt(SettingsKeys::Credits, 1000);
+    Load();
+    ToCharacterPage();
+    const int moon = 37;   // earned by a stack of 100
+    const int truck = 40;  // 500 credits, a row below it
+    ASSERT_TRUE(GameData::Skins().Data(moon).IsAchievement());
+    ASSERT_EQ(GameData::Skins().Data(truck).Price(), 500);
+    ScrollTo(490.0f * (moon / 3) - 1385.0f);
+    SceneObject& window = *S().FindComponent<CharacterSelector>()->reqWindow;
+    const RequirementWindow& content = *window.GetComponent<RequirementWindow>();
+    const auto ok = [&] {
+        const UiRect r = S().Find("OkButton")->GetComponent<RectTransform>()->ScreenRect();
+        return glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    };
+
+    struct Case {
+        const char* what;
+        std::function<glm::vec2()> at;
+    };
+    for (const Case& c :
+         {Case{"a tap over the truck", [&] { return ScreenOf(truck); }}, Case{"a tap on OK", ok}}) {
+        SCOPED_TRACE(c.what);
+        world.TapAt(ScreenOf(moon));
+        ASSERT_TRUE(window.ActiveSelf());
+        EXPECT_EQ(content.title->GetText(), "TO UNLOCK");
+        world.TapAt(c.at());
+        world.Step(2);
+        EXPECT_FALSE(window.ActiveSelf());
+        EXPECT_EQ(GameData::Persistent().Credits(), 1000);
+        EXPECT_FALSE(GameData::Skins().Unlocked(truck));
+        EXPECT_EQ(List().selected.Get(), &Preview(0).Object());
+    }
+
+    // Pressed and released within one frame, the tap on the moon still shows its window.
+    const glm::vec2 onMoon = ScreenOf(moon);
+    world.input.BeginFrame();
+    world.input.PressPrimary(onMoon);
+    world.input.ReleasePrimary(onMoon);
+    world.Frame();
+    world.Step(3);
+    EXPECT_TRUE(window.ActiveSelf());
+}
+
+TEST_F(CharacterPageTest, TheWindowOfASkinJustEarnedByTheTapSaysUnlocked) {
+    world.store.SetInt(SettingsKeys::HighestStack, 50);
+    Load();
+    ToCharacterPage();
+    const int earth = 36;
+    ScrollTo(490.0f * (earth / 3) - 1385.0f);
+    world.TapAt(ScreenOf(earth));
+    ASSERT_TRUE(GameData::Skins().Unlocked(earth));
+    SceneObject& window = *S().FindComponent<CharacterSelector>()->reqWindow;
+    ASSERT_TRUE(window.ActiveSelf());
+    EXPECT_EQ(window.GetComponent<RequirementWindow>()->title->GetText(), "UNLOCKED!");
 }
 
 TEST_F(CharacterPageTest, AnAchievementSkinShowsWhatEarnsItAndItsProgress) {

@@ -55,9 +55,15 @@ bool TestWorld::Load(std::string* error, const std::string& scenePath) {
     return GetScene().Load(error);
 }
 
+void TestWorld::BeginInput(Input& in, const Scene& scene, float delta) {
+    in.BeginFrame();
+    in.SetSpan(scene.ScaledTime(), scene.ScaledTime() + scene.Clock().ScaledDeltaFor(delta));
+}
+
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        input.BeginFrame();
+        BeginInput(input, GetScene(), dt);
+        script.Apply(input);
         if (releasePending) {
             input.ReleasePrimary(releaseAt);
             releasePending = false;
@@ -85,7 +91,7 @@ void TestWorld::Tap() {
 }
 
 void TestWorld::Press(glm::vec2 at) {
-    input.BeginFrame();
+    BeginInput(input, GetScene(), dt);
     input.PressPrimary(at);
     Frame();
     releasePending = true;
@@ -101,7 +107,7 @@ void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int steps, int hold) {
     Press(from);
     releasePending = false;
     for (int i = 1; i <= steps; ++i) {
-        input.BeginFrame();
+        BeginInput(input, GetScene(), dt);
         input.MovePointer(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         Frame();
     }

@@ -15,6 +15,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -44,7 +45,7 @@ class TestWorld {
 
     // Frames as the app runs them: input, the ad service's answers, the scene, the audio.
     void Step(int frames = 1);
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / dt + 0.5f)); }
     // Steps until `done()` holds or `maxFrames` ran; true when it held.
     template <class Done>
     bool StepUntil(Done done, int maxFrames) {
@@ -75,11 +76,19 @@ class TestWorld {
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 8, int hold = 0);
 
     Scene& GetScene() { return host.GetScene(); }
-    // One frame of `dt` on the input as it stands, as the app runs it.
-    void Frame(float dt = kDt) { host.Frame(dt); }
+    // One frame on the input as it stands, as the app runs it: of `dt`, or of `delta`.
+    void Frame() { host.Frame(dt); }
+    void Frame(float delta) { host.Frame(delta); }
 
     // Runs before each frame's scene update, after the input was read (the autoplayer's place).
     std::function<void(Scene&, Input&)> beforeFrame;
+    // Events at instants of the scene's clock, fed to the frames that hold them.
+    ScriptedInput script;
+    // The frame delta every step runs at.
+    float dt = kDt;
+
+    // Starts the input of a frame of `dt`: the edges cleared, the span the frame will cover set.
+    static void BeginInput(Input& input, const Scene& scene, float dt);
 
     MemoryKeyValueStore store;
     FixedClock clock{LocalDateTime{2026, 12, 22, 12, 0, 0}};

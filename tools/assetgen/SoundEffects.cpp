@@ -179,6 +179,30 @@ std::vector<float> CoinFailure() {
     return b;
 }
 
+// A short low double knock: "not yet", softer than losing a coin.
+std::vector<float> Refuse() {
+    auto b = Buffer(0.25f);
+    for (int i = 0; i < 2; ++i) {
+        Voice v;
+        v.wave = Wave::Square;
+        v.duty = 0.3f;
+        v.hz = NoteHz(52);  // E3
+        v.endHz = v.hz * 0.97f;
+        v.seconds = 0.06f;
+        v.decayPerSecond = 18.0f;
+        v.release = 0.02f;
+        v.gain = 0.5f;
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.1f), v, false);
+        Voice body = v;
+        body.wave = Wave::Triangle;
+        body.hz = NoteHz(40);
+        body.endHz = body.hz;
+        body.gain = 0.6f;
+        AddVoice(b, kRate, At(static_cast<float>(i) * 0.1f), body, false);
+    }
+    return b;
+}
+
 std::vector<float> Highscore() {
     auto b = Buffer(1.0f);
     const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
@@ -234,6 +258,8 @@ std::vector<float> Make(SoundEffect effect) {
             return CoinFailure();
         case SoundEffect::HighScore:
             return Highscore();
+        case SoundEffect::Refuse:
+            return Refuse();
     }
     return {};
 }

@@ -3,12 +3,17 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
 #include "platform/app/App.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/OutOfMemory.h"
 #include "platform/app/ProcessAge.h"
+#include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -16,6 +21,7 @@
 #include "platform/core/OutputFile.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/store/UserDataFolder.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebAndroidBridge.h"
@@ -58,13 +64,19 @@ int AppRun::ReadScene() {
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
     auto read = [this, path = std::move(path)] {
-        asset = SceneLoader(registry).LoadFile(path, &readError);
-        if (!asset) {
-            readCode = 2;
-        } else if (!game.CheckScene(*asset, &readError)) {
-            readError = path + ": " + readError;
+        try {
+            asset = SceneLoader(registry).LoadFile(path, &readError);
+            if (!asset) {
+                readCode = 2;
+            } else if (!game.CheckScene(*asset, &readError)) {
+                readError = path + ": " + readError;
+                asset.reset();
+                readCode = 2;
+            }
+        } catch (const std::bad_alloc&) {
             asset.reset();
-            readCode = 2;
+            readError = "out of memory";
+            readCode = OutOfMemory::kExitCode;
         }
     };
 #ifdef __EMSCRIPTEN__
@@ -85,6 +97,12 @@ int AppRun::AwaitScene() {
 // current folder instead would be found only by a later start from that same folder.
 std::string AppRun::DataDirectory() {
     if (!options.dataDir.empty()) return options.dataDir;
+#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::string why;
+    std::string dir = UserDataFolder::Find(info.folder, info.folder, std::getenv, &why);
+    if (dir.empty()) error = "no per-user data folder (" + why + "); name one with --data-dir";
+    return dir;
+#else
     char* pref = SDL_GetPrefPath(info.folder.c_str(), info.folder.c_str());
     if (!pref) {
         error = std::string("no per-user data folder (") + SDL_GetError() +
@@ -94,6 +112,7 @@ std::string AppRun::DataDirectory() {
     std::string dir = pref;
     SDL_free(pref);
     return dir;
+#endif
 }
 
 int AppRun::OpenStore() {
@@ -109,8 +128,9 @@ int AppRun::OpenStore() {
 int AppRun::CheckOutputs() {
     // A run's outputs must not take the place of what the game keeps.
     for (const std::string* output : {&options.report, &options.screenshot}) {
-        if (output->empty() ||
-            OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error))
+        if (output->empty() || *output == "-" ||
+            (OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error) &&
+             store->KeepsOut(*output, &error)))
             continue;
         return Fail(2,
                     std::string(output == &options.report ? "--report " : "--screenshot ") + error);
@@ -202,6 +222,10 @@ void AppRun::Loop() {
 }
 
 bool AppRun::Tick() {
+    if (const int signal = StopSignals::Received()) {
+        LogInfo("stopping on signal %d (%s)", signal, strsignal(signal));
+        return false;
+    }
     if (backend->Paused()) {
         // In the background: no frames, no sound, and no stale delta on return.
         host->Pause();
@@ -212,6 +236,8 @@ bool AppRun::Tick() {
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();
     input.BeginFrame();
+    // The scene time the coming frame covers: events are placed in it at their instants.
+    input.SetSpan(scene->ScaledTime(), scene->ScaledTime() + scene->Clock().ScaledDeltaFor(dt));
     if (!backend->PollEvents(input)) return false;
     input.SetScreenSize(backend->DrawableSize());
     host->Frame(dt);

@@ -2,6 +2,7 @@
 
 #include "platform/app/AppDelegate.h"
 #include "platform/app/Backend.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
 namespace to {
@@ -32,9 +33,9 @@ void SceneHost::Frame(float dt) {
     if (video) {
         if (input.PrimaryDown()) ads.HandlePointer(input.PointerPosition(), input.ScreenSize());
     } else {
-        if (game) game->BeforeFrame(scene);
+        if (game) Guard("AppDelegate", "BeforeFrame", {}, [&] { game->BeforeFrame(scene); });
         scene.Frame(dt);
-        if (game) game->AfterFrame(scene);
+        if (game) Guard("AppDelegate", "AfterFrame", {}, [&] { game->AfterFrame(scene); });
     }
     audio.Update(dt);
 }

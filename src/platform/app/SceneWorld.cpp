@@ -1,7 +1,7 @@
 #include "platform/app/SceneWorld.h"
 
+#include "platform/physics/ColliderPicker.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PointerEvents.h"
 #include "platform/render/CanvasFitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -11,13 +11,13 @@ namespace to {
 SceneWorld::SceneWorld()
     : scene(std::make_unique<Scene>()),
       physics(std::make_unique<PhysicsWorld>()),
-      pointer(std::make_unique<PointerEvents>(*scene)),
+      picker(std::make_unique<ColliderPicker>(*scene)),
       fitter(std::make_unique<CanvasFitter>(*scene)),
       events(std::make_unique<EventSystem>(*scene)) {
     scene->Provide<PhysicsWorld>(physics.get());
     scene->Provide<EventSystem>(events.get());
+    events->SetWorldPicker(picker.get());
     scene->AddSystem(*physics);
-    scene->AddSystem(*pointer);
     scene->AddSystem(*fitter);
     scene->AddSystem(*events);
 }

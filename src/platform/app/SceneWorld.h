@@ -1,5 +1,6 @@
-// A scene together with the per-scene systems it runs with: physics, per-object pointer
-// notifications and interface events. The app and the test world both build scenes this way.
+// A scene together with the per-scene systems it runs with: physics, canvas fitting and the
+// pointer's events, for the interface and, through the collider picker, for the world. The app and
+// the test world both build scenes this way.
 #pragma once
 
 #include <memory>
@@ -9,13 +10,13 @@ namespace to {
 class CanvasFitter;
 class EventSystem;
 class PhysicsWorld;
-class PointerEvents;
+class ColliderPicker;
 class Scene;
 
 class SceneWorld {
   public:
-    // The systems are provided to the scene and join its frame in this order: physics, pointer
-    // notifications, canvas fitting, interface events.
+    // The systems are provided to the scene and join its frame in this order: physics, canvas
+    // fitting, pointer events.
     SceneWorld();
     SceneWorld(const SceneWorld&) = delete;
     SceneWorld& operator=(const SceneWorld&) = delete;
@@ -29,7 +30,7 @@ class SceneWorld {
   private:
     std::unique_ptr<Scene> scene;
     std::unique_ptr<PhysicsWorld> physics;
-    std::unique_ptr<PointerEvents> pointer;
+    std::unique_ptr<ColliderPicker> picker;
     std::unique_ptr<CanvasFitter> fitter;
     std::unique_ptr<EventSystem> events;
 };

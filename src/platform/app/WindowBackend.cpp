@@ -95,6 +95,7 @@ void WindowBackend::SetPaused(bool& flag, bool on) {
 bool WindowBackend::PollEvents(Input& input) {
     bool running = true;
     SDL_Event e;
+    sdlInput.BeginPoll(SDL_GetTicks());
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:

@@ -80,6 +80,11 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     LogInfo("audio output on %s", SDL_GetCurrentAudioDriver());
     auto device = std::make_unique<MixerAudioDevice>(Token{});
     device->stream = std::make_unique<MixerMusicStream>();
+    // Clips are kept converted to the output's format, and counted against the budget so.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels))
+        device->clips.SetOutputFormat(rate, channels, SDL_AUDIO_BITSIZE(format) / 8);
     return device;
 }
 

@@ -4,10 +4,15 @@
 
 namespace to {
 
-void FrameClock::Advance(float realDeltaSeconds) {
+float FrameClock::Capped(float realDeltaSeconds) {
     float capped = realDeltaSeconds;
     if (!(capped > 0.0f)) capped = 0.0f;  // also catches NaN
     if (capped > kMaxDelta) capped = kMaxDelta;
+    return capped;
+}
+
+void FrameClock::Advance(float realDeltaSeconds) {
+    const float capped = Capped(realDeltaSeconds);
     unscaledDeltaTime = capped;
     deltaTime = capped * timeScale;
     realTime += capped;

@@ -17,6 +17,11 @@ class FrameClock {
 
     // Starts a new frame. Negative or non-finite deltas count as 0; longer ones as kMaxDelta.
     void Advance(float realDeltaSeconds);
+    // The scaled delta that Advance(realDeltaSeconds) would give now: what input sources need to
+    // place the coming frame's events on the scene's clock.
+    float ScaledDeltaFor(float realDeltaSeconds) const {
+        return Capped(realDeltaSeconds) * timeScale;
+    }
 
     // Drops the current frame's delta and any physics time not yet stepped; the times since
     // start and the frame count stay. The caller restarts its own stopwatch too, so the time spent
@@ -45,6 +50,8 @@ class FrameClock {
     int FrameCount() const { return frameCount; }
 
   private:
+    static float Capped(float realDeltaSeconds);
+
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;

@@ -1,7 +1,7 @@
-// Input given as a timeline of events by frame number: tests and built-in players use it.
+// Input given as a timeline of events at instants of the scene's clock: tests and replays use
+// it. Each event reaches the frame whose span holds its instant, at that instant.
 #pragma once
 
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -11,21 +11,24 @@ namespace to {
 
 class ScriptedInput {
   public:
-    enum class Kind { Press, Move, Release, Tap, Key, Back };
+    enum class Kind { Press, Move, Release, Key, Back };
     struct Event {
-        uint64_t frame;
-        Kind kind;
-        glm::vec2 position{0.0f};
+        double at = 0.0;  // scaled seconds of the scene's clock
+        Kind kind = Kind::Press;
+        glm::vec2 position{0.0f};  // pixels, for the pointer's events
     };
 
-    // A Tap presses in its frame and releases in the next.
-    void Add(uint64_t frame, Kind kind, glm::vec2 position = glm::vec2(0.0f));
-    // Feeds everything due at `frame` into the input state (after its BeginFrame).
-    void Apply(uint64_t frame, Input& input);
-    bool Empty() const { return pending.empty(); }
+    // Events at the same instant keep the order they were added in.
+    void Add(const Event& event);
+    // Feeds every event due by the end of the input's span into it, after its BeginFrame and
+    // SetSpan. A press and its release in one frame make a click, as the interface reads them.
+    void Apply(Input& input);
+    bool Empty() const { return next == pending.size(); }
+    const std::vector<Event>& Events() const { return pending; }
 
   private:
-    std::vector<Event> pending;  // sorted by frame, stable
+    std::vector<Event> pending;  // sorted by instant, stable
+    size_t next = 0;             // the first event not yet applied
 };
 
 }  // namespace to

@@ -33,18 +33,33 @@ glm::vec2 SdlInput::FromFinger(float x, float y) const {
     return viewport.ToBox(glm::vec2(x, y) * drawable);
 }
 
+void SdlInput::BeginPoll(uint32_t nowMs) {
+    lastPollMs = pollMs ? pollMs : nowMs;
+    pollMs = nowMs;
+}
+
+double SdlInput::InstantOf(uint32_t timestampMs, const Input& input) const {
+    // Wrapping arithmetic: SDL's millisecond clock rolls over after 49 days.
+    const uint32_t window = pollMs - lastPollMs;
+    const uint32_t since = timestampMs - lastPollMs;
+    if (window == 0 || since > window) return input.SpanEnd();
+    const double fraction = static_cast<double>(since) / static_cast<double>(window);
+    return input.SpanStart() + fraction * (input.SpanEnd() - input.SpanStart());
+}
+
 void SdlInput::Handle(const SDL_Event& e, Input& input) {
+    const double at = InstantOf(e.common.timestamp, input);
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as finger events; their mouse copies would count twice.
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.PressPrimary(FromWindow(e.button.x, e.button.y));
+                input.PressPrimary(FromWindow(e.button.x, e.button.y), at);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.ReleasePrimary(FromWindow(e.button.x, e.button.y));
+                input.ReleasePrimary(FromWindow(e.button.x, e.button.y), at);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -55,10 +70,10 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
             if (!fingerDown) {
                 fingerDown = true;
                 primaryFinger = e.tfinger.fingerId;
-                input.PressPrimary(p);
+                input.PressPrimary(p, at);
             } else {
                 // Further fingers still count as a tap, but do not take over the pointer.
-                input.PressOther();
+                input.PressOther(at);
             }
             break;
         }
@@ -69,7 +84,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
         case SDL_FINGERUP:
             if (fingerDown && e.tfinger.fingerId == primaryFinger) {
                 fingerDown = false;
-                input.ReleasePrimary(FromFinger(e.tfinger.x, e.tfinger.y));
+                input.ReleasePrimary(FromFinger(e.tfinger.x, e.tfinger.y), at);
             }
             break;
         case SDL_KEYDOWN:
@@ -79,7 +94,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
                 case SDLK_UP:
-                    input.PressOther();
+                    input.PressOther(at);
                     break;
                 default:
                     break;
@@ -104,7 +119,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) input.PressOther();
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) input.PressOther(at);
             break;
         case SDL_CONTROLLERBUTTONUP:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input.ReleaseBack();

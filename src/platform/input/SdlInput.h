@@ -28,6 +28,9 @@ class SdlInput {
     // The box the game is drawn in, in drawable pixels; positions are given relative to it.
     // Until set, the box is the whole drawable.
     void SetViewport(const ViewportBox& box) { viewport = box; }
+    // Before the frame's events: SDL's clock (milliseconds) now. Each event's timestamp then
+    // places it in the input's span as it lay between the last poll and this one.
+    void BeginPoll(uint32_t nowMs);
     void Handle(const SDL_Event& event, Input& input);
     int ControllerCount() const { return static_cast<int>(controllers.size()); }
     // A short rumble of every attached controller; controllers without motors ignore it.
@@ -36,10 +39,13 @@ class SdlInput {
   private:
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromFinger(float x, float y) const;
+    double InstantOf(uint32_t timestampMs, const Input& input) const;
 
     glm::vec2 scale{1.0f};
     glm::vec2 drawable{1.0f};
     ViewportBox viewport;
+    uint32_t lastPollMs = 0;
+    uint32_t pollMs = 0;
     bool fingerDown = false;
     int64_t primaryFinger = 0;
     std::vector<_SDL_GameController*> controllers;

@@ -48,7 +48,7 @@ void Routine::SetWaitLeft(double seconds) {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     Scene* s = h.promise().scene;
-    h.promise().resumeAt = (s ? s->ScaledTime() : 0.0) + static_cast<double>(seconds);
+    h.promise().resumeAt = (s ? s->Now() : 0.0) + static_cast<double>(seconds);
     h.promise().resumeFrame = (s ? s->FrameNumber() : 0) + 1;
     h.promise().realTime = false;
 }

@@ -166,7 +166,9 @@ void Scene::OnActiveChanged(Component& c, bool nowActive) {
 
 void Scene::Frame(float realDelta) {
     clock.Advance(realDelta);
+    frameStartTime = scaledTime;
     scaledTime += clock.DeltaTime();
+    now = scaledTime;
     ++frameNumber;
 
     // Components created during this frame start on the next one.
@@ -240,9 +242,17 @@ void Scene::RunRoutines() {
         Routine* r = routines[i];
         if (!r) continue;
         const Routine::promise_type& p = r->handle.promise();
-        const double now = p.realTime ? clock.RealTimeSinceStart() : scaledTime;
-        if (frameNumber < p.resumeFrame || now + kTolerance < p.resumeAt) continue;
-        r->handle.resume();
+        const double reached = p.realTime ? clock.RealTimeSinceStart() : scaledTime;
+        if (frameNumber < p.resumeFrame || reached + kTolerance < p.resumeAt) continue;
+        {
+            // Resumed at the instant its wait ended: inside this frame, or in the one before for a
+            // wait that ended in the frame it began. A chain of waits shorter than the frames
+            // would fall ever further behind; it is held within a long frame of the present.
+            const double ended =
+                std::clamp(p.resumeAt, frameStartTime - FrameClock::kMaxDelta, scaledTime);
+            InstantScope at(*this, p.realTime ? scaledTime : ended);
+            r->handle.resume();
+        }
         // The routine may have stopped or destroyed itself; re-read the slot.
         if (routines[i] == r && r->handle.done()) StopRoutine(*r);
     }

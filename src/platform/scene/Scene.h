@@ -35,6 +35,32 @@ class Scene {
     // Scaled time since the scene started, in seconds, and frames run so far.
     double ScaledTime() const { return scaledTime; }
     uint64_t FrameNumber() const { return frameNumber; }
+    // The frame covers the scaled time from FrameStartTime to ScaledTime.
+    double FrameStartTime() const { return frameStartTime; }
+    // The instant of what is being handled, in scaled seconds: the end of the frame, except
+    // while a routine resumes (the instant its wait ended) or an InstantScope says otherwise
+    // (a click, at the instant of its release). Waits are measured from it, so a routine that
+    // resumed a little late keeps its rhythm, and what it starts starts at the right instant.
+    double Now() const { return now; }
+    // `instant` held within this frame: what an input source said, or the frame's start when it
+    // said nothing usable.
+    double InFrame(double instant) const {
+        if (!(instant >= frameStartTime)) return frameStartTime;  // also catches NaN
+        return instant < scaledTime ? instant : scaledTime;
+    }
+
+    // Makes Now() `instant` until it goes out of scope.
+    class InstantScope {
+      public:
+        InstantScope(Scene& s, double instant) : scene(s), saved(s.now) { s.now = instant; }
+        ~InstantScope() { scene.now = saved; }
+        InstantScope(const InstantScope&) = delete;
+        InstantScope& operator=(const InstantScope&) = delete;
+
+      private:
+        Scene& scene;
+        double saved;
+    };
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // Destruction takes effect at the end of the frame; the object and its descendants leave
@@ -154,6 +180,8 @@ class Scene {
     std::vector<PendingComponent> buildScratch;
     FrameClock clock;
     double scaledTime = 0.0;
+    double frameStartTime = 0.0;
+    double now = 0.0;
     uint64_t frameNumber = 0;
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
     std::vector<Component*> ordered;                    // live components, creation order

@@ -134,13 +134,11 @@ bool RowCheck::Read(sqlite3* db, const StoreSchema& schema, RowCheck* out, std::
         bool converted = false;
         std::optional<Value> v = Fit(*rule, cell, &converted);
         if (!v) {
-            if (out->damage.empty()) {
-                out->damage = "\"" + key + "\" holds " + Describe(cell) + "; it takes " +
-                              (rule->kind == KeyRule::Kind::Text
-                                   ? std::string("a text")
-                                   : "an integer in " + std::to_string(rule->min) + ".." +
-                                         std::to_string(rule->max));
-            }
+            out->bad.push_back({key, Describe(cell),
+                                rule->kind == KeyRule::Kind::Text
+                                    ? std::string("a text")
+                                    : "an integer in " + std::to_string(rule->min) + ".." +
+                                          std::to_string(rule->max)});
             continue;
         }
         if (converted) out->converted.push_back(key);

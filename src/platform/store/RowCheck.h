@@ -1,5 +1,5 @@
 // The rows of a settings file read against a schema: what they hold once every value that
-// converts exactly is converted, which keys that took, and the first row that fits no way.
+// converts exactly is converted, which keys that took, and the rows that fit no way.
 #pragma once
 
 #include <sqlite3.h>
@@ -19,8 +19,13 @@ struct RowCheck {
     Rows rows;
     // Keys whose stored value was of another type and was converted without loss.
     std::vector<std::string> converted;
-    // Empty when every known row fits its rule; else the first that does not, in words.
-    std::string damage;
+    // Rows that fit their rule no way; they are not in `rows`.
+    struct Bad {
+        std::string key;
+        std::string held;    // what the row holds, in words
+        std::string wanted;  // what its rule takes, in words
+    };
+    std::vector<Bad> bad;
 
     // Reads every row of db's settings table; false, with one line in *error, when it cannot.
     static bool Read(sqlite3* db, const StoreSchema& schema, RowCheck* out, std::string* error);

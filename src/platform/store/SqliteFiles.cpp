@@ -58,6 +58,14 @@ Connection OpenExisting(const std::string& path, std::string* error) {
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A settings file is data, never code: whatever a file's schema holds (a trigger, a view, a
+    // default) may not call a function with side effects, and the schema itself cannot be
+    // rewritten through this connection.
+    if (sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK) {
+        *error = "cannot open " + path + ": " + sqlite3_errmsg(raw);
+        return nullptr;
+    }
     return db;
 }
 
@@ -79,9 +87,10 @@ bool WriteAtomically(const std::string& path,
     bool ok = false;
     {
         Connection db = OpenExisting(temporary, &why);
-        // No journal: nothing needs rolling back in a file that has no name yet. The file is
-        // synced at the commit, before the rename makes it visible.
-        ok = db && Exec(db.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL", &why) &&
+        // No journal file: nothing needs rolling back in a file that has no name yet (and a
+        // defensive connection allows no journal at all only in memory). The file is synced at
+        // the commit, before the rename makes it visible.
+        ok = db && Exec(db.get(), "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=FULL", &why) &&
              fill(db.get(), &why);
         if (ok && sqlite3_close(db.release()) != SQLITE_OK) {
             ok = false;
@@ -119,6 +128,54 @@ bool CopyDatabase(sqlite3* source, const std::string& path, FolderSync sync, std
             return true;
         },
         sync, error);
+}
+
+bool CopyBytes(const std::string& from, const std::string& to, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        *error = "cannot keep a copy of " + from + " as " + to + ": " + what;
+        return false;
+    };
+    // O_NONBLOCK: only a regular file is copied, and opening anything else must not wait.
+    int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return fail("not a file");
+    }
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        std::string why = std::strerror(errno);
+        ::close(in);
+        return fail(why);
+    }
+    char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+        if (!ok) break;
+    }
+    std::string why = ok ? "" : std::strerror(errno ? errno : EIO);
+    ok = ok && ::fsync(out) == 0;
+    if (::close(out) != 0) ok = false;
+    ::close(in);
+    if (!ok) {
+        ::unlink(to.c_str());
+        return fail(why.empty() ? std::strerror(errno ? errno : EIO) : why);
+    }
+    SyncDirectory(Parent(to));
+    return true;
 }
 
 }  // namespace to::storefiles

@@ -26,7 +26,8 @@ std::string Parent(const std::string& path);
 void SyncDirectory(const std::string& directory);
 
 // Opens an existing file read-write; never creates one (creation always goes through
-// WriteAtomically so that a half-made file never carries the real name).
+// WriteAtomically so that a half-made file never carries the real name). The connection never
+// trusts the file's schema: nothing in it can run code.
 Connection OpenExisting(const std::string& path, std::string* error);
 bool Exec(sqlite3* db, const char* sql, std::string* error);
 
@@ -39,6 +40,9 @@ enum class FolderSync { Wait, Skip };
 bool WriteAtomically(const std::string& path,
                      const std::function<bool(sqlite3*, std::string*)>& fill, FolderSync sync,
                      std::string* error);
+// A byte-for-byte copy of a regular file under a new name (owner-only, never over an existing
+// one): how a file is kept as it was for inspection while the store mends it.
+bool CopyBytes(const std::string& from, const std::string& to, std::string* error);
 // The copy goes through SQLite's backup, which reads a consistent snapshot of the source.
 bool CopyDatabase(sqlite3* source, const std::string& path, FolderSync sync, std::string* error);
 

@@ -23,9 +23,10 @@ namespace to {
 // Destroying the store waits for the writer to finish what was flushed and discards the rest;
 // whoever owns it flushes on a clean quit.
 //
-// A file that fails the start-up check is renamed to `settings.db.broken-YYYYMMDD-HHMMSS` (never
-// deleted) and the last-good copy takes its place; only without a usable copy does the store
-// start empty, and it logs a warning saying so.
+// A file that is not our database at all (damaged bytes, another shape, anything beside our one
+// table, something other than a plain file) is renamed to `settings.db.broken-YYYYMMDD-HHMMSS`
+// (never deleted) and the last-good copy takes its place; only without a usable copy does the
+// store start empty, and it logs a warning saying so. A bad row costs that row only.
 class SqliteKeyValueStore final : public KeyValueStore {
   public:
     using Value = SqliteWriter::Value;
@@ -40,8 +41,10 @@ class SqliteKeyValueStore final : public KeyValueStore {
                                                      std::string* error,
                                                      OpenFailure* failure = nullptr);
     // The same, checking every row of a key the schema knows against its rule: a value of
-    // another type that converts exactly is converted and saved back, with one warning; a row
-    // that fits no way, or progress behind the last-good copy, is damage like a broken file.
+    // another type that converts exactly is converted and saved back, with one warning. A row
+    // that fits no way takes the last-good copy's value for it, else its rule's fallback, else
+    // goes, with one warning naming it, and the file as it was is kept aside; every other row
+    // stays. Progress behind the last-good copy is damage like a broken file.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& directory,
                                                      const StoreSchema& schema, std::string* error,
                                                      OpenFailure* failure = nullptr);
@@ -71,6 +74,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     // Waits until everything flushed so far has been tried; true when all of it is durable.
     bool WaitForWriter();
 
+    // False with one line in *error when `output` would be written into the store's folder.
+    bool KeepsOut(const std::string& output, std::string* error) const;
     const std::string& Path() const { return path; }
     const std::string& LastGoodPath() const { return lastGoodPath; }
 

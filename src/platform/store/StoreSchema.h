@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct KeyRule {
     // Progress that only grows (a lifetime count, an owned item; absent counts as 0): a file
     // holding less than its last-good copy went backwards.
     bool neverDecreases = false;
+    // What a row that fits no way is mended to; nullopt removes it, so that it reads as the
+    // owner's value for an absent key.
+    std::optional<int32_t> fallback;
 };
 
 class StoreSchema {

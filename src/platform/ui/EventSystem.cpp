@@ -9,8 +9,10 @@
 #include "platform/ui/DragHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/PointerReceiver.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldPicker.h"
 
 namespace to {
 
@@ -94,13 +96,6 @@ SceneObject* EventSystem::Raycast(glm::vec2 pixel) const {
     return best;
 }
 
-bool EventSystem::IsPointerOverInterface() const {
-    const Input* input = scene->Get<Input>();
-    if (!input || !(input->PointerPresent() || input->PrimaryHeld())) return false;
-    const SceneObject* hit = Raycast(input->PointerPosition());
-    return hit && !IsBackdrop(*hit);
-}
-
 template <class Handler>
 SceneObject* EventSystem::HandlerAbove(SceneObject* hit) const {
     for (SceneObject* o = hit; o; o = o->Parent())
@@ -130,14 +125,46 @@ void EventSystem::FillEvent(glm::vec2 position, SceneObject* hit) {
     event.dragging = dragging;
 }
 
+bool EventSystem::IsPointerOverInterface() const {
+    const Input* input = scene->Get<Input>();
+    if (!input || !(input->PointerPresent() || input->PrimaryHeld())) return false;
+    return CoversWorld(Raycast(input->PointerPosition()));
+}
+
+bool EventSystem::CoversWorld(const SceneObject* hit) {
+    return hit && !IsBackdrop(*hit);
+}
+
+void EventSystem::Notify(const Ref<SceneObject>& target, void (PointerReceiver::*call)(),
+                         const char* what) {
+    // A receiver may add components, destroy its object or end the press; re-check each time.
+    for (size_t i = 0;; ++i) {
+        SceneObject* o = target.Get();
+        if (!o || i >= o->Components().size()) return;
+        Component* c = o->Components()[i].get();
+        auto* receiver = dynamic_cast<PointerReceiver*>(c);
+        if (receiver && c->IsActiveAndEnabled()) Guard(*c, what, [&] { (receiver->*call)(); });
+    }
+}
+
 void EventSystem::AfterPhysics() {
     const Input* input = scene->Get<Input>();
     if (!input) return;
     const glm::vec2 pos = input->PointerPosition();
     const bool present = input->PointerPresent() || input->PrimaryHeld() || input->PrimaryDown() ||
                          input->PrimaryUp();
+    // The one hit test of the frame: the interface first, and the world only where no element
+    // covers it.
     SceneObject* hit = present ? Raycast(pos) : nullptr;
+    const Ref<SceneObject> world(
+        present && picker && !CoversWorld(hit) ? picker->Pick(pos, input->ScreenSize()) : nullptr);
 
+    if (world.Get() != worldHover.Get()) {
+        const Ref<SceneObject> left = worldHover;
+        worldHover = world;
+        Notify(left, &PointerReceiver::OnPointerExit, "OnPointerExit");
+        Notify(world, &PointerReceiver::OnPointerEnter, "OnPointerEnter");
+    }
     SceneObject* hover = HandlerAbove<PointerHandler>(hit);
     if (hover != hoverTarget.Get()) {
         FillEvent(pos, hit);
@@ -148,6 +175,8 @@ void EventSystem::AfterPhysics() {
     }
 
     if (input->PrimaryDown()) {
+        // What a press sets going starts at the instant of the press.
+        Scene::InstantScope at(*scene, scene->InFrame(input->PressInstant()));
         // A press whose release never arrived ends quietly before the new one.
         if (pressing && dragging) {
             FillEvent(pos, hit);
@@ -155,6 +184,8 @@ void EventSystem::AfterPhysics() {
         }
         pressing = true;
         dragging = false;
+        worldPress = world;
+        Notify(worldPress, &PointerReceiver::OnPointerDown, "OnPointerDown");
         pressTarget = Ref<SceneObject>(HandlerAbove<PointerHandler>(hit));
         dragTarget = Ref<SceneObject>(HandlerAbove<DragHandler>(hit));
         event.pressPosition = pos;
@@ -182,18 +213,32 @@ void EventSystem::AfterPhysics() {
     }
 
     if (!input->PrimaryHeld()) {
-        FillEvent(pos, hit);
-        lastEventPosition = pos;
-        SceneObject* pressed = pressTarget.Get();
-        Send(pressed, &PointerHandler::OnPointerUp, "OnPointerUp");
-        if (!dragging && pressed && HandlerAbove<PointerHandler>(hit) == pressed)
-            Send(pressed, &PointerHandler::OnPointerClick, "OnPointerClick");
-        if (dragging) Send(dragTarget.Get(), &DragHandler::OnEndDrag, "OnEndDrag");
-        pressing = false;
-        dragging = false;
-        pressTarget.Reset();
-        dragTarget.Reset();
+        // A click acts at the instant of its release, whatever frame it is read in.
+        Scene::InstantScope at(*scene, scene->InFrame(input->ReleaseInstant()));
+        Release(pos, hit, world);
     }
+}
+
+// The same rule for both: the press target hears the release wherever it is, and a click
+// when the release is over it and no drag began.
+void EventSystem::Release(glm::vec2 pos, SceneObject* hit, const Ref<SceneObject>& world) {
+    const Ref<SceneObject> released = worldPress;
+    worldPress.Reset();
+    Notify(released, &PointerReceiver::OnPointerUp, "OnPointerUp");
+    if (!dragging && released && released == world)
+        Notify(released, &PointerReceiver::OnPointerUpAsButton, "OnPointerUpAsButton");
+
+    FillEvent(pos, hit);
+    lastEventPosition = pos;
+    SceneObject* pressed = pressTarget.Get();
+    Send(pressed, &PointerHandler::OnPointerUp, "OnPointerUp");
+    if (!dragging && pressed && HandlerAbove<PointerHandler>(hit) == pressed)
+        Send(pressed, &PointerHandler::OnPointerClick, "OnPointerClick");
+    if (dragging) Send(dragTarget.Get(), &DragHandler::OnEndDrag, "OnEndDrag");
+    pressing = false;
+    dragging = false;
+    pressTarget.Reset();
+    dragTarget.Reset();
 }
 
 }  // namespace to

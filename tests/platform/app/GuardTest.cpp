@@ -7,15 +7,16 @@
 
 #include "data/LogCapture.h"
 #include "platform/ads/ScriptedAdService.h"
+#include "platform/app/AppDelegate.h"
 #include "platform/app/SceneHost.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PointerReceiver.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerReceiver.h"
 #include "platform/ui/RectTransform.h"
 
 namespace to {
@@ -57,6 +58,14 @@ class Faulty final : public SceneSystem {
     void AfterPhysics() override { (*fault)(); }
 };
 
+struct FaultyGame final : AppDelegate {
+    Fault* fault = nullptr;
+    std::string DefaultScene() const override { return {}; }
+    void BeforeFrame(Scene&) override {
+        if (fault) (*fault)();
+    }
+};
+
 Routine FailsAfterAFrame(Fault& fault) {
     co_await NextFrame{};
     fault();
@@ -65,7 +74,7 @@ Routine FailsAfterAFrame(Fault& fault) {
 // A 1080 x 1920 screen: a camera looking at a crate in the middle, a button in a corner.
 class Boundaries : public ::testing::Test {
   public:
-    Boundaries() : host(Lent()) {
+    Boundaries() : host(Lent(), &game) {
         input.SetScreenSize({1080, 1920});
         ads.SetInitialized(true);
         ads.SetReady(true);
@@ -116,6 +125,7 @@ class Boundaries : public ::testing::Test {
     Input input;
     ScriptedAdService ads;
     Fault fault;
+    FaultyGame game;
     SceneHost host;
     Hook* crateHook = nullptr;
     RectTransform* playRect = nullptr;
@@ -173,6 +183,13 @@ TEST_F(Boundaries, AThrowIsOneLineNamingTheHandlerAndItsObjectAndTheNextFrameRun
              b.Step();
          },
          "AdResult.finished on \"video\" failed: boom"},
+        {"the game's hook",
+         [](Boundaries& b) {
+             b.game.fault = &b.fault;
+             b.Step();
+             b.game.fault = nullptr;
+         },
+         "AppDelegate.BeforeFrame failed: boom"},
         {"a timed routine",
          [](Boundaries& b) {
              b.ticker->routine = FailsAfterAFrame(b.fault);

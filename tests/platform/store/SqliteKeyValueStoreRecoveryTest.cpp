@@ -1,7 +1,13 @@
 // Start-up check of the settings file: damaged files are moved aside and the last-good copy
 // restored; only without one does the store start fresh, and never silently.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdint>
@@ -158,6 +164,30 @@ const std::vector<Damage>& Damages() {
                            "CREATE TABLE settings(name TEXT PRIMARY KEY, val);"
                            "INSERT INTO settings VALUES('credits', 5)");
          }},
+        // Nothing but our one table belongs in the file: a trigger would run on every save and
+        // travel into the last-good copy, and the rest is no part of what the game keeps.
+        {"a trigger that deletes progress on every save",
+         [](const std::string& path) {
+             return RunSql(path,
+                           "CREATE TRIGGER t AFTER UPDATE ON settings BEGIN "
+                           "DELETE FROM settings WHERE key <> new.key; END");
+         }},
+        {"a view",
+         [](const std::string& path) {
+             return RunSql(path, "CREATE VIEW v AS SELECT key FROM settings");
+         }},
+        {"an index",
+         [](const std::string& path) { return RunSql(path, "CREATE INDEX i ON settings(value)"); }},
+        {"another table beside ours",
+         [](const std::string& path) { return RunSql(path, "CREATE TABLE extra(x)"); }},
+        {"settings table with a check",
+         [](const std::string& path) {
+             return unlink(path.c_str()) == 0 &&
+                    RunSql(path,
+                           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL "
+                           "CHECK(value <> 0));"
+                           "INSERT INTO settings VALUES('credits', 5)");
+         }},
         {"stray journal that wrecks the file",
          [](const std::string& path) {
              WriteFile(path + "-journal", HotJournal(ReadFile(path), true));
@@ -295,6 +325,68 @@ TEST(SqliteKeyValueStoreRecoveryTest, DamagedLastGoodCopyTooIsMovedAsideAndFresh
     EXPECT_EQ(dir.Matching("settings.db.last-good.broken-").size(), 1u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 2) << log.Problems();
     EXPECT_EQ(log.Count(LogLevel::Warning, "starting with fresh settings"), 1) << log.Problems();
+}
+
+// Opening a FIFO in place of a file of the store would wait for a writer that never comes, and
+// a folder or a socket in place of the file itself reads as "disk I/O error". Whatever stands
+// there is moved aside before anything is opened; the file's own progress, or its copy's, goes on.
+TEST(SqliteKeyValueStoreRecoveryTest, SpecialFilesAreMovedAsideWithoutWaiting) {
+    const char* names[] = {
+        "settings.db",           "settings.db-journal",           "settings.db-wal",
+        "settings.db.last-good", "settings.db.last-good-journal", "settings.db.tmp"};
+    const char* kinds[] = {"FIFO", "folder", "socket"};
+    for (const char* name : names) {
+        for (const char* kind : kinds) {
+            SCOPED_TRACE(std::string(kind) + " as " + name);
+            TempDir dir;
+            SaveProgress(dir.path);
+            const std::string at = dir.File(name);
+            ::unlink(at.c_str());
+            bool made = false;
+            if (std::string(kind) == "FIFO") made = ::mkfifo(at.c_str(), 0600) == 0;
+            if (std::string(kind) == "folder") made = ::mkdir(at.c_str(), 0700) == 0;
+            if (std::string(kind) == "socket") {
+                int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+                made = fd >= 0 &&
+                       ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                if (fd >= 0) ::close(fd);
+            }
+            ASSERT_TRUE(made);
+            // In a child, so that a start that waits for ever fails this case instead of hanging
+            // the suite: the alarm ends it.
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::alarm(20);
+                LogCapture log;
+                std::string error;
+                auto store = SqliteKeyValueStore::Open(dir.path, &error);
+                if (!store) {
+                    std::fprintf(stderr, "open failed: %s\n", error.c_str());
+                    _exit(3);
+                }
+                if (store->GetInt("credits") != 120 || !store->HasKey("40")) _exit(4);
+                if (log.Count(LogLevel::Warning, std::string("is a ") + kind) != 1) {
+                    std::fprintf(stderr, "%s", log.Problems().c_str());
+                    _exit(5);
+                }
+                if (log.Count(LogLevel::Warning, "fresh") || log.Count(LogLevel::Error)) _exit(6);
+                if (!store->Flush() || !store->WaitForWriter()) _exit(7);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_FALSE(WIFSIGNALED(status))
+                << "start-up was stopped by signal " << WTERMSIG(status) << " (it waited)";
+            // 3: refused, 4: progress lost, 5: no warning naming it, 6: fresh start or an error.
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(dir.Matching(std::string(name) + ".broken-").size(), 1u);
+            ExpectHealthyAfterwards(dir.path);
+        }
+    }
 }
 
 TEST(SqliteKeyValueStoreRecoveryTest, FirstStartAndJournalsOfNoCommitAreSilent) {

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "StoreTestSupport.h"
+#include "platform/store/SqliteFiles.h"
 
 namespace to {
 namespace {
@@ -102,6 +104,26 @@ TEST(SqliteKeyValueStoreTest, FilesAreOwnerOnlyWhateverTheUmask) {
     ASSERT_EQ(chmod((folder + "/settings.db").c_str(), 0644), 0);
     OpenOrFail(folder);
     EXPECT_EQ(Mode(folder + "/settings.db"), 0600u);
+
+    // Unless it has another name: the mode belongs to that name too, which is not ours.
+    const std::string other = dir.File("kept-by-someone");
+    ASSERT_EQ(link((folder + "/settings.db").c_str(), other.c_str()), 0);
+    ASSERT_EQ(chmod(other.c_str(), 0644), 0);
+    OpenOrFail(folder);
+    EXPECT_EQ(Mode(other), 0644u);
+}
+
+TEST(SqliteKeyValueStoreTest, ConnectionsNeverTrustTheFilesSchema) {
+    TempDir dir;
+    OpenOrFail(dir.path);
+    std::string error;
+    storefiles::Connection db = storefiles::OpenExisting(dir.File("settings.db"), &error);
+    ASSERT_TRUE(db) << error;
+    int trusted = -1, defensive = -1;
+    ASSERT_EQ(sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive), SQLITE_OK);
+    EXPECT_EQ(trusted, 0);
+    EXPECT_EQ(defensive, 1);
 }
 
 // A second store on a folder in use would load the rows once and write its own totals over the
@@ -134,6 +156,45 @@ TEST(SqliteKeyValueStoreTest, SecondStoreOnAFolderInUseIsRefusedAndTouchesNothin
     auto second = OpenOrFail(dir.path);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetInt("timesPlayed"), 150);
+}
+
+// The lock is the folder's own: no file operation inside the folder (deleting, renaming over,
+// replacing whatever is there) lets a second store in while the first holds it.
+TEST(SqliteKeyValueStoreTest, NoFileOperationInTheFolderSidestepsTheLock) {
+    struct Operation {
+        const char* what;
+        std::function<void(const TempDir&)> apply;
+    };
+    const Operation operations[] = {
+        {"every file deleted",
+         [](const TempDir& dir) {
+             for (const std::string& name : dir.Matching("")) unlink(dir.File(name).c_str());
+         }},
+        {"every name renamed over, a lock file's among them",
+         [](const TempDir& dir) {
+             std::vector<std::string> names = dir.Matching("");
+             names.push_back("settings.lock");
+             for (const std::string& name : names) {
+                 testing::WriteFile(dir.File("new"), "");
+                 rename(dir.File("new").c_str(), dir.File(name).c_str());
+             }
+         }},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.what);
+        TempDir dir;
+        auto first = OpenOrFail(dir.path);
+        ASSERT_NE(first, nullptr);
+        first->SetInt("timesPlayed", 3);
+        ASSERT_TRUE(first->Flush());
+        ASSERT_TRUE(first->WaitForWriter());
+        operation.apply(dir);
+
+        std::string error;
+        auto failure = SqliteKeyValueStore::OpenFailure::Unusable;
+        EXPECT_EQ(SqliteKeyValueStore::Open(dir.path, &error, &failure), nullptr);
+        EXPECT_EQ(failure, SqliteKeyValueStore::OpenFailure::InUse) << error;
+    }
 }
 
 // A link in place of a settings file would have the start-up's mode change and every save land
