@@ -1,6 +1,6 @@
 #include "platform/input/InputRecord.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -134,11 +134,9 @@ bool InputRecord::Read(std::string_view text, std::string_view program, InputRec
             double v = 0.0;
             switch (header) {
                 case 0: {
-                    const std::string s(w[1].substr(0, 24));
-                    char* stop = nullptr;
-                    r.seed = std::strtoull(s.c_str(), &stop, 10);
-                    if (s.empty() || s[0] == '-' || stop != s.c_str() + s.size() ||
-                        w[1].size() > 20)
+                    const char* last = w[1].data() + w[1].size();
+                    const auto [stop, ec] = std::from_chars(w[1].data(), last, r.seed);
+                    if (w[1].empty() || ec != std::errc() || stop != last)
                         return fail("the seed is not a whole number");
                     break;
                 }
