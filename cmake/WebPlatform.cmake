@@ -85,7 +85,7 @@ ExternalProject_Add(host_assets
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${host_build}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTALLORDER_BENCHMARKS=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_build} --target generated_assets source_assets
+  BUILD_COMMAND $(MAKE) generated_assets source_assets
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
@@ -111,10 +111,7 @@ function(tallorder_web_site target)
   # a moment, so it is simply done on every build.
   add_custom_target(web_data ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${TALLORDER_NODE_PATH}
-      python3 /usr/share/emscripten/tools/file_packager.py ${site}/tallorder.data
-      --preload ${host_build}/assets@/assets --js-output=${site}/tallorder.data.js
-      --no-node
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pack ${host_build}/assets ${site}/tallorder.data
     COMMENT "Packing the assets for the web"
     VERBATIM)
   add_dependencies(web_data host_assets)

@@ -15,6 +15,8 @@ namespace to {
 
 // X(id, name, statistic of GameStatistics, target, description). Achievements are computed,
 // never stored or loaded, so their rows carry no path.
+// The day runs keep the stored name "consequent" (part of every settings file and skin row);
+// the player reads "consecutive".
 #define TO_ACHIEVEMENTS(X)                                                                    \
     X(Ads50, "ads50", TimesWatchedAd, 50, "Watch ads 50 times")                               \
     X(Ads100, "ads100", TimesWatchedAd, 100, "Watch ads 100 times")                           \
@@ -37,9 +39,9 @@ namespace to {
     X(Collect500, "collect500", LifetimeCredits, 500, "Collect 500 lifetime coins")           \
     X(Collect5000, "collect5000", LifetimeCredits, 5000, "Collect 5000 lifetime coins")       \
     X(Collect20000, "collect20000", LifetimeCredits, 20000, "Collect 20000 lifetime coins")   \
-    X(Consequent3, "consequent3", ConsequentDays, 3, "Play for 3 consequent days")            \
-    X(Consequent5, "consequent5", ConsequentDays, 5, "Play for 5 consequent days")            \
-    X(Consequent10, "consequent10", ConsequentDays, 10, "Play for 10 consequent days")
+    X(Consequent3, "consequent3", ConsequentDays, 3, "Play for 3 consecutive days")           \
+    X(Consequent5, "consequent5", ConsequentDays, 5, "Play for 5 consecutive days")           \
+    X(Consequent10, "consequent10", ConsequentDays, 10, "Play for 10 consecutive days")
 
 enum class AchievementId {
 #define TO_ACHIEVEMENT_ID(id, name, statistic, target, description) id,

@@ -11,20 +11,22 @@ namespace to {
 
 // X(id, name): sprites and white interface icons, tinted by the scene; the scene file names
 // each of them, loaded as "Textures/<name>".
-#define TO_SPRITE_TEXTURES(X)        \
-    X(Coin, "coin")                  \
-    X(Particle, "particle")          \
-    X(ParticleStar, "particle_star") \
-    X(Round, "ui_round")             \
-    X(Circle, "ui_circle")           \
-    X(Play, "ui_play")               \
-    X(Music, "ui_music")             \
-    X(MusicOff, "ui_music_off")      \
-    X(Sound, "ui_sound")             \
-    X(SoundOff, "ui_sound_off")      \
-    X(Store, "ui_store")             \
-    X(Star, "ui_star")               \
-    X(Video, "ui_video")             \
+#define TO_SPRITE_TEXTURES(X)           \
+    X(Coin, "coin")                     \
+    X(Particle, "particle")             \
+    X(ParticleStar, "particle_star")    \
+    X(Round, "ui_round")                \
+    X(Circle, "ui_circle")              \
+    X(Play, "ui_play")                  \
+    X(Music, "ui_music")                \
+    X(MusicOff, "ui_music_off")         \
+    X(Sound, "ui_sound")                \
+    X(SoundOff, "ui_sound_off")         \
+    X(Vibration, "ui_vibration")        \
+    X(VibrationOff, "ui_vibration_off") \
+    X(Store, "ui_store")                \
+    X(Star, "ui_star")                  \
+    X(Video, "ui_video")                \
     X(Outline, "ui_outline")
 
 enum class SpriteTexture {

@@ -1,5 +1,6 @@
 #include "fx/FxComponents.h"
 
+#include "fx/BriefNote.h"
 #include "fx/CharacterComboEffect.h"
 #include "fx/CharacterLook.h"
 #include "fx/ColorHelperThingScript.h"
@@ -35,6 +36,7 @@ void RegisterFxComponents(ComponentRegistry& registry) {
     registry.Register<SquareSizer>();
     registry.Register<UIScale>();
     registry.Register<SwitchIcon>();
+    registry.Register<BriefNote>();
 }
 
 }  // namespace to

@@ -24,6 +24,12 @@ void MenuPageSwitch::OnCreate() {
     On("MoveRight", [this] {
         if (mc && mc->IsInMainMenu()) MoveRight();
     });
+    // The store view's way to what coins buy: it closes and the skins come in.
+    On("ShowSkins", [this] {
+        if (!mc || !mc->IsInMainMenu()) return;
+        mc->HideStore();
+        pageNum = kSkinPage;
+    });
 }
 
 void MenuPageSwitch::OnStart() {

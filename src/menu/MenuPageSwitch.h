@@ -1,6 +1,7 @@
 // The menu's three pages side by side: moves the page container under a horizontal drag, with a
 // rubber band at the outer pages, and switches one page on a release past a fifth of the screen.
-// The page hints are buttons that send it "MoveLeft" or "MoveRight" (the way the pages move).
+// The page hints are buttons that send it "MoveLeft" or "MoveRight" (the way the pages move);
+// the store view's button sends "ShowSkins".
 #pragma once
 
 #include "platform/scene/ComponentRegistry.h"
@@ -34,6 +35,7 @@ class MenuPageSwitch final : public Component {
     int pageNum = 1;
     int referencePageNum = 1;  // the page at which the container's offset is 0
     int lastPageNum = 2;
+    static constexpr int kSkinPage = 2;  // the CHARACTER page
 
     void Fields(FieldVisitor& f) override;
     void OnCreate() override;

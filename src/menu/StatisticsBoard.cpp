@@ -1,10 +1,10 @@
 #include "menu/StatisticsBoard.h"
 
 #include <cstdint>
-#include <iterator>
 
 #include "data/GameData.h"
 #include "menu/MenuPageSwitch.h"
+#include "platform/core/Log.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/ui/Text.h"
 
@@ -17,7 +17,7 @@ struct Figure {
     int32_t (GameStatistics::*value)() const;
 };
 
-constexpr Figure kFigures[] = {
+constexpr Figure kFigureRows[] = {
     {"BEST SCORE", &GameStatistics::HighScore},
     {"HIGHEST STACK", &GameStatistics::HighestStack},
     {"BEST COMBO", &GameStatistics::BestCombo},
@@ -28,13 +28,32 @@ constexpr Figure kFigures[] = {
     {"VIDEOS WATCHED", &GameStatistics::TimesWatchedAd},
     {"DAYS IN A ROW", &GameStatistics::ConsequentDays},
 };
+static_assert(std::size(kFigureRows) == StatisticsBoard::kFigures);
 
 }  // namespace
 
 void StatisticsBoard::Fields(FieldVisitor& f) {
     f("page", page);
-    f("captions", captions);
-    f("values", values);
+    f("rows", rows);
+}
+
+void StatisticsBoard::OnStart() {
+    size_t found = 0;
+    if (SceneObject* parent = rows.Get()) {
+        for (SceneObject* row : parent->Children()) {
+            if (found == kFigures) break;
+            SceneObject* caption = row->FindChild("Caption");
+            SceneObject* value = row->FindChild("Value");
+            labels[found].caption = caption ? caption->GetComponent<Text>() : nullptr;
+            labels[found].value = value ? value->GetComponent<Text>() : nullptr;
+            ++found;
+        }
+    }
+    // A scene fault: the figures without a row are simply not shown.
+    if (found < kFigures)
+        LogError("StatisticsBoard on '%s' has %zu rows for %zu figures", Object().Name().c_str(),
+                 found, kFigures);
+    Refresh();
 }
 
 void StatisticsBoard::OnFrame() {
@@ -44,26 +63,19 @@ void StatisticsBoard::OnFrame() {
 }
 
 void StatisticsBoard::Refresh() {
-    if (captions) captions->SetText(Captions());
-    if (values) values->SetText(Values(GameData::Statistics()));
+    const GameStatistics& stats = GameData::Statistics();
+    for (size_t i = 0; i < kFigures; ++i) {
+        if (Text* caption = labels[i].caption.Get()) caption->SetText(Caption(i));
+        if (Text* value = labels[i].value.Get()) value->SetText(Value(stats, i));
+    }
 }
 
-std::string StatisticsBoard::Captions() {
-    std::string text;
-    for (const Figure& f : kFigures) {
-        if (!text.empty()) text += '\n';
-        text += f.caption;
-    }
-    return text;
+const char* StatisticsBoard::Caption(size_t figure) {
+    return figure < kFigures ? kFigureRows[figure].caption : "";
 }
 
-std::string StatisticsBoard::Values(const GameStatistics& stats) {
-    std::string text;
-    for (const Figure& f : kFigures) {
-        if (!text.empty()) text += '\n';
-        text += std::to_string((stats.*f.value)());
-    }
-    return text;
+std::string StatisticsBoard::Value(const GameStatistics& stats, size_t figure) {
+    return figure < kFigures ? std::to_string((stats.*kFigureRows[figure].value)()) : "";
 }
 
 }  // namespace to

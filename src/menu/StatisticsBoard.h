@@ -1,6 +1,7 @@
 // The player's lifetime figures on the OPTIONS page, read afresh each time the page is shown.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -15,20 +16,27 @@ class Text;
 class StatisticsBoard final : public Component {
     TO_COMPONENT(StatisticsBoard)
   public:
+    static constexpr size_t kFigures = 9;
+
     Ref<MenuPageSwitch> page;
-    Ref<Text> captions;  // one figure a line
-    Ref<Text> values;
+    // Row i is the i-th child of this object, with a "Caption" and a "Value" label: rows of their
+    // own, so that the scene spaces them apart rather than setting lines on one another.
+    Ref<SceneObject> rows;
 
     void Fields(FieldVisitor& f) override;
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void OnFrame() override;
 
     void Refresh();
-    // The captions and the values, a line each, in the same order.
-    static std::string Captions();
-    static std::string Values(const GameStatistics& stats);
+    static const char* Caption(size_t figure);
+    static std::string Value(const GameStatistics& stats, size_t figure);
 
   private:
+    struct Row {
+        Ref<Text> caption;
+        Ref<Text> value;
+    };
+    std::array<Row, kFigures> labels;
     bool shown = false;
 };
 

@@ -235,7 +235,9 @@ void MenuController::HideStore() {
 
 void MenuController::RateUs() {
     // The bridge builds the "market://details?id=" link from the package the build was made for.
-    GetScene().Service<AndroidBridge>().OpenStorePage();
+    AndroidBridge& bridge = GetScene().Service<AndroidBridge>();
+    bridge.OpenStorePage();
+    if (!bridge.HasStoreApp() && rateNote) rateNote->Show();
 }
 
 void MenuController::NewAchievementAquired() {

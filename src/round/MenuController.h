@@ -9,6 +9,7 @@
 
 #include "audio/EffectPlayer.h"
 #include "audio/MusicHandler.h"
+#include "fx/BriefNote.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/FieldVisitor.h"
@@ -52,6 +53,8 @@ class MenuController final : public Component {
     std::unique_ptr<AdHandler> adHandler;
     bool newHighScore = false;
     Ref<SceneObject> storeView;
+    // Thanks the player for a rating tap where no store app opens the link.
+    Ref<BriefNote> rateNote;
     EffectPlayer sounds;  // the purchase's
 
     void Fields(FieldVisitor& f) override {
@@ -67,6 +70,7 @@ class MenuController final : public Component {
         f("retryTimerSlider", retryTimerSlider);
         f("retryTimer", retryTimer);
         f("storeView", storeView);
+        f("rateNote", rateNote);
     }
 
     // The buttons of the menu scene reach the operations they are bound to by message name.

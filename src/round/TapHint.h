@@ -30,6 +30,8 @@ class TapHint final : public Component {
     // The player has landed once: the prompt is over for good.
     bool Done() const { return done; }
     bool Showing() const;
+    // Instants played forward so far to decide when to show: the prompt's work.
+    int64_t LookedAhead() const { return predictor.Steps(); }
 
   private:
     bool LandingInReach();

@@ -106,6 +106,42 @@ for n in ("play30", "play120"):
         sys.exit(f"FAIL: {n} replayed {rounds[n]}, recorded {rounds['rec']}")
 PY
 
+# Output asked for and lost is a failure whichever way the stream is broken, and a closed
+# standard output is no free number for the next file the game opens (the settings lock).
+lost() {
+  local what=$1 got=$2
+  if [[ $got -ne 1 || $(errors) -ne 1 ]]; then
+    echo "FAIL: $what -> exit $got (want 1), want one error line:"; cat "$work/err"; fail=1
+  fi
+}
+"$bin" --version >/dev/full 2>"$work/err"; lost "--version on a full standard output" $?
+"$bin" --help >&- 2>"$work/err"; lost "--help with standard output closed" $?
+"$bin" --headless --frames 5 --data-dir "$work/closed" --report - >&- 2>"$work/err"
+lost "--report - with standard output closed" $?
+grep -q '"frames"' "$work/closed/settings.lock" 2>/dev/null &&
+  { echo "FAIL: the report went into the settings lock"; fail=1; }
+
+# A signal that asks a run to stop ends it as a clean quit: saved, reported, exit 0. The run
+# is started with the signals' default actions (a background job would ignore SIGINT).
+# stopped_by SIG ARGS...: sends SIG once the run has opened its data folder
+stopped_by() {
+  local sig=$1; shift
+  rm -rf "$work/sig" "$work/sig.json"
+  env --default-signal=INT,HUP "$bin" "$@" --autoplay --data-dir "$work/sig" \
+    --report "$work/sig.json" >/dev/null 2>"$work/err" &
+  local pid=$! i=0
+  while [[ ! -e "$work/sig/settings.db" ]] && ((i++ < 300)); do sleep 0.1; done
+  sleep 0.5
+  kill "-$sig" "$pid"
+  wait "$pid"
+  local got=$?
+  if [[ $got -ne 0 || $(errors) -ne 0 ]] || ! grep -q '"frames"' "$work/sig.json" 2>/dev/null ||
+    ! grep -q "stopping on signal" "$work/err"; then
+    echo "FAIL: SIG$sig to tallorder $* -> exit $got (want 0, a report, no error line):"
+    cat "$work/err"; fail=1
+  fi
+}
+for sig in TERM INT HUP; do stopped_by "$sig" --headless; done
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if "$bin" --frames 2 --data-dir "$work/d" --screenshot "$work/shot.png" 2>"$work/err"; then
   cp "$work/shot.png" "$work/shot.before"
@@ -119,6 +155,8 @@ if "$bin" --frames 2 --data-dir "$work/d" --screenshot "$work/shot.png" 2>"$work
   fi
   cmp -s "$work/shot.png" "$work/shot.before" || { echo "FAIL: a failed screenshot replaced the old one"; fail=1; }
   ls "$work"/shot.png.tmp* >/dev/null 2>&1 && { echo "FAIL: a failed screenshot left its temporary file"; fail=1; }
+  # A window is no different: closing the terminal it was started from is a clean quit too.
+  stopped_by HUP
 else
   echo "note: no GL context here, screenshot writes not checked: $(head -1 "$work/err")"
 fi

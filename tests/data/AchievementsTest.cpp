@@ -40,9 +40,9 @@ const AchievementRow Table[] = {
     {"collect500", "lifetimeCredits", 500, "Collect 500 lifetime coins", 45},
     {"collect5000", "lifetimeCredits", 5000, "Collect 5000 lifetime coins", 46},
     {"collect20000", "lifetimeCredits", 20000, "Collect 20000 lifetime coins", 47},
-    {"consequent3", "consequentDays", 3, "Play for 3 consequent days", 57},
-    {"consequent5", "consequentDays", 5, "Play for 5 consequent days", 58},
-    {"consequent10", "consequentDays", 10, "Play for 10 consequent days", 59},
+    {"consequent3", "consequentDays", 3, "Play for 3 consecutive days", 57},
+    {"consequent5", "consequentDays", 5, "Play for 5 consecutive days", 58},
+    {"consequent10", "consequentDays", 10, "Play for 10 consecutive days", 59},
 };
 
 void PrintTo(const AchievementRow& row, std::ostream* os) {

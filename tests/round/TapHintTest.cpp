@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -121,6 +122,26 @@ TEST_F(TapHintTest, APlayerWhoLandedInAnEarlierRunIsNeverPrompted) {
     ASSERT_TRUE(W().Click("StartGame"));
     EXPECT_EQ(ShownWhileStepping(60 * 3), 0);
     EXPECT_TRUE(Player().dead) << "the first box came and knocked, as it does for everyone";
+}
+
+TEST_F(TapHintTest, AFrameOfAnyLengthCostsThePromptNoMoreThanADisplaysFrame) {
+    // The frames the prompt plays forward in one frame, through the first boxes of a round,
+    // at a display's pace and now and then at ten thousand frames a second.
+    Open(false);
+    ASSERT_TRUE(W().Click("StartGame"));
+    const auto cost = [&](float dt) {
+        const int64_t before = Hint().LookedAhead();
+        W().input.BeginFrame();
+        W().GetScene().Frame(dt);
+        return Hint().LookedAhead() - before;
+    };
+    int64_t display = 0, fine = 0;
+    for (int frame = 0; frame < 60 * 3 && !Hint().Done(); ++frame) {
+        display = std::max(display, cost(TestWorld::kDt));
+        if (frame % 20 == 0) fine = std::max(fine, cost(1e-4f));
+    }
+    ASSERT_GT(display, 0) << "the prompt looked ahead";
+    EXPECT_LE(fine, display);
 }
 
 TEST_F(TapHintTest, TheBoxesComeAsTheyWouldWithoutThePrompt) {

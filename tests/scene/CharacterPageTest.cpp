@@ -344,31 +344,31 @@ TEST_F(CharacterPageTest, TheOptionsPageShowsTheLifetimeFiguresEachTimeItIsShown
     Load();
     Swipe(-600.0f);
     ASSERT_EQ(Pages().Page(), Pages::OPTIONS);
-    const StatisticsBoard& board = *S().FindComponent<StatisticsBoard>();
-    auto lines = [](const std::string& text) {
-        std::vector<std::string> out(1);
-        for (char c : text) {
-            if (c == '\n')
-                out.emplace_back();
-            else
-                out.back().push_back(c);
-        }
-        return out;
+    // Each figure is a row of its own, below a heading, and the rows stand apart.
+    const SceneObject& board = *S().FindComponent<StatisticsBoard>()->Object().FindChild("Rows");
+    const std::vector<SceneObject*> rows = board.Children();
+    ASSERT_EQ(rows.size(), StatisticsBoard::kFigures);
+    auto label = [&](size_t row, const char* which) {
+        return rows[row]->FindChild(which)->GetComponent<Text>()->GetText();
     };
-    const auto captions = lines(board.captions->GetText());
-    const auto values = lines(board.values->GetText());
-    ASSERT_EQ(captions.size(), 9u);
-    ASSERT_EQ(values.size(), 9u);
-    EXPECT_EQ(captions[0], "BEST SCORE");
-    EXPECT_EQ(values[0], "42");
-    EXPECT_EQ(captions[6], "ROUNDS PLAYED");
-    EXPECT_EQ(values[6], "7");
-    EXPECT_EQ(values[8], "1") << "today counts as a day in a row";
+    EXPECT_EQ(label(0, "Caption"), "BEST SCORE");
+    EXPECT_EQ(label(0, "Value"), "42");
+    EXPECT_EQ(label(6, "Caption"), "ROUNDS PLAYED");
+    EXPECT_EQ(label(6, "Value"), "7");
+    EXPECT_EQ(label(8, "Value"), "1") << "today counts as a day in a row";
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const UiRect above = rows[i - 1]->GetComponent<RectTransform>()->Rect();
+        const UiRect below = rows[i]->GetComponent<RectTransform>()->Rect();
+        const float fontSize = rows[i]->FindChild("Caption")->GetComponent<Text>()->fontSize;
+        EXPECT_GE(above.y - (below.y + below.height), 0.0f) << "rows " << i - 1 << " and " << i;
+        EXPECT_GT(above.y + above.height - (below.y + below.height), fontSize * 1.2f)
+            << "lines closer than their outlines allow, rows " << i - 1 << " and " << i;
+    }
 
     Swipe(600.0f);
     GameData::Statistics().SetTimesWatchedAd(5);
     Swipe(-600.0f);
-    EXPECT_EQ(lines(board.values->GetText())[7], "5");
+    EXPECT_EQ(label(7, "Value"), "5");
 }
 
 }  // namespace

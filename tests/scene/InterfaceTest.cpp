@@ -100,13 +100,15 @@ TEST_F(InterfaceTest, PageHintsTurnThePageBothWaysAndBack) {
     EXPECT_EQ(Pages().Page(), MenuPageSwitch::Pages::MAIN);
 }
 
-TEST_F(InterfaceTest, SoundSwitchIconsAreCrossedOutWhileOff) {
+TEST_F(InterfaceTest, SwitchIconsAreCrossedOutWhileOff) {
     Tap("MainCamera/MenuCanvas/Menu/DragArea/Pages/Main/MenuButtons/OptionsHint");
     Settle();
     const struct {
         const char* button;
         const char* on;
-    } switches[] = {{"MusicButton", "Textures/ui_music"}, {"SoundButton", "Textures/ui_sound"}};
+    } switches[] = {{"MusicButton", "Textures/ui_music"},
+                    {"SoundButton", "Textures/ui_sound"},
+                    {"VibrationButton", "Textures/ui_vibration"}};
     for (const auto& s : switches) {
         SCOPED_TRACE(s.button);
         const std::string path =

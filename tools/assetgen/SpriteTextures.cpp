@@ -126,6 +126,16 @@ bool SoundShape(float x, float y) {
     return box || cone || (waves && std::abs(y - 64) < (x - 60) * 1.1f);
 }
 
+// A phone seen from the front, with the shake of its motor drawn as arcs on both sides.
+bool VibrationShape(float x, float y) {
+    const bool body =
+        InRoundedRect(x, y, 42, 12, 86, 116, 10) && !InRoundedRect(x, y, 50, 24, 78, 98, 4);
+    const bool button = InCircle(x, y, 64, 107, 4);
+    const bool arcs = (x < 36 || x > 92) && std::abs(y - 64) < 26 &&
+                      (InRing(x, y, 64, 64, 34, 40) || InRing(x, y, 64, 64, 46, 52));
+    return body || button || arcs;
+}
+
 // The "off" form of a 128-pixel switch icon: struck through from the top left to the bottom
 // right, with a clear gap each side of the stroke so it reads on any tint.
 bool CrossedOut(float x, float y, const std::function<bool(float, float)>& icon) {
@@ -179,6 +189,9 @@ const SpritePainter kPainters[] = {
     {"ui_sound", [] { return Shape(128, SoundShape); }},
     {"ui_sound_off",
      [] { return Shape(128, [](float x, float y) { return CrossedOut(x, y, SoundShape); }); }},
+    {"ui_vibration", [] { return Shape(128, VibrationShape); }},
+    {"ui_vibration_off",
+     [] { return Shape(128, [](float x, float y) { return CrossedOut(x, y, VibrationShape); }); }},
     {"ui_store", Store},
     {"ui_star",
      [] {

@@ -17,6 +17,9 @@ class AndroidBridge {
     virtual void MoveTaskToBack() = 0;
     // Opens the game's own page in the store (StorePageLink of StorePackage()).
     virtual void OpenStorePage() = 0;
+    // Whether a store app takes that link. A phone's bridge has one; on a computer the link goes
+    // nowhere, and the game answers the tap itself.
+    virtual bool HasStoreApp() const { return false; }
     // Keeps the screen from dimming or locking while the game runs.
     virtual void KeepScreenAwake() = 0;
     // A short buzz of the phone's vibration motor; ignored where there is none.

@@ -22,6 +22,9 @@ class HeadlessAndroidBridge final : public AndroidBridge {
     void OpenStorePage() override;
     void KeepScreenAwake() override;
     void Vibrate(int milliseconds) override;
+    // None by default, as on a computer; a test may stand in for a phone that has one.
+    bool HasStoreApp() const override { return storeApp; }
+    void SetStoreApp(bool has) { storeApp = has; }
 
     // "MoveTaskToBack", "OpenStorePage market://details?id=...", "KeepScreenAwake",
     // "Vibrate 30", in order: the latest `recordLimit` of them.
@@ -33,6 +36,7 @@ class HeadlessAndroidBridge final : public AndroidBridge {
     void Record(std::string call);
 
     size_t recordLimit;
+    bool storeApp = false;
     std::vector<std::string> calls;
     std::string lastLink;
 };

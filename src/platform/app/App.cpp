@@ -4,10 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "platform/app/AppRun.h"
 #include "platform/app/GameOptions.h"
+#include "platform/app/OutOfMemory.h"
+#include "platform/app/StopSignals.h"
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebRun.h"
@@ -26,6 +30,17 @@ std::string AssetRoot(const std::string& variable) {
 
 int App::Run(int argc, const char* const* argv) {
     Log::SetProgram(info.program);
+    OutOfMemory::Install(info.program.c_str());
+    StopSignals::Install();
+    try {
+        return RunArguments(argc, argv);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory::Report();
+        return OutOfMemory::kExitCode;
+    }
+}
+
+int App::RunArguments(int argc, const char* const* argv) {
     AppOptions options;
     std::string error;
     GameOptions* own = game.Options();
@@ -33,13 +48,14 @@ int App::Run(int argc, const char* const* argv) {
         std::fprintf(stderr, "%s: %s\n", info.program.c_str(), error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(UsageText(info.program, own).c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%s %s\n", info.program.c_str(), info.version.c_str());
-        return 0;
+    if (options.help || options.version) {
+        // Asked for, so not seeing it is a failure: a closed or full output is exit 1.
+        const std::string text =
+            options.help ? UsageText(info.program, own) : info.program + " " + info.version + "\n";
+        if (OutputFile::Write("-", text.data(), text.size(), &error)) return 0;
+        std::fprintf(stderr, "%s: %s: %s\n", info.program.c_str(),
+                     options.help ? "--help" : "--version", error.c_str());
+        return 1;
     }
     return RunWith(options);
 }

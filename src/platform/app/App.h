@@ -17,6 +17,7 @@ class App {
     int Run(int argc, const char* const* argv);
 
   private:
+    int RunArguments(int argc, const char* const* argv);
     int RunWith(const AppOptions& options);
     AppDelegate& game;
     const GameInfo info;

@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/android/DesktopAndroidBridge.h"
 #include "platform/android/HeadlessAndroidBridge.h"
 #include "platform/app/App.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/OutOfMemory.h"
 #include "platform/app/ProcessAge.h"
+#include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -61,13 +65,19 @@ int AppRun::ReadScene() {
     // Only what this thread owns is touched there: the registry is complete and not changed
     // while it runs.
     auto read = [this, path = std::move(path)] {
-        asset = SceneLoader(registry).LoadFile(path, &readError);
-        if (!asset) {
-            readCode = 2;
-        } else if (!game.CheckScene(*asset, &readError)) {
-            readError = path + ": " + readError;
+        try {
+            asset = SceneLoader(registry).LoadFile(path, &readError);
+            if (!asset) {
+                readCode = 2;
+            } else if (!game.CheckScene(*asset, &readError)) {
+                readError = path + ": " + readError;
+                asset.reset();
+                readCode = 2;
+            }
+        } catch (const std::bad_alloc&) {
             asset.reset();
-            readCode = 2;
+            readError = "out of memory";
+            readCode = OutOfMemory::kExitCode;
         }
     };
 #ifdef __EMSCRIPTEN__
@@ -228,6 +238,10 @@ void AppRun::Loop() {
 }
 
 bool AppRun::Tick() {
+    if (const int signal = StopSignals::Received()) {
+        LogInfo("stopping on signal %d (%s)", signal, strsignal(signal));
+        return false;
+    }
     if (backend->Paused()) {
         // In the background: no frames, no sound, and no stale delta on return.
         host->Pause();

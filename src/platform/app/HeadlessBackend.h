@@ -1,5 +1,5 @@
 // The backend of tests, soak runs and benchmarks: no window, no GPU, a fixed frame delta. Its
-// screen is the 9:16 box a window of the given size would show the game in.
+// screen is the box a window of the given size would show the game in.
 #pragma once
 
 #include "platform/app/Backend.h"
@@ -10,7 +10,7 @@ namespace to {
 class HeadlessBackend final : public Backend {
   public:
     HeadlessBackend(float dtIn, glm::ivec2 window)
-        : dt(dtIn), size(ViewportBox::Fit(window).Size()) {}
+        : dt(dtIn), size(ViewportBox::Column(window).Size()) {}
 
     bool PollEvents(Input&) override { return true; }
     bool Paused() const override { return false; }

@@ -41,6 +41,9 @@ void SceneHost::Frame(float dt) {
 }
 
 void SceneHost::Draw(Backend& backend) {
+    // A video covers the whole screen; without one, a scene that reloaded at the end of this
+    // frame is left undrawn and the window keeps the last frame until the next has set it up.
+    if (!video && !GetScene().FramedSinceLoad()) return;
     if (!video) return backend.Render(GetScene(), nullptr, nullptr);
     struct Overlay {
         const VideoAdService* ads;

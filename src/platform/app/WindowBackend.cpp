@@ -179,7 +179,7 @@ float WindowBackend::FrameDelta() {
 }
 
 ViewportBox WindowBackend::View() const {
-    return ViewportBox::Fit(window->DrawableSize());
+    return ViewportBox::Column(window->DrawableSize());
 }
 
 glm::ivec2 WindowBackend::DrawableSize() const {

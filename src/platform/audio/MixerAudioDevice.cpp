@@ -80,10 +80,29 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     LogInfo("audio output on %s", SDL_GetCurrentAudioDriver());
     auto device = std::make_unique<MixerAudioDevice>(Token{});
     device->stream = std::make_unique<MixerMusicStream>();
+    // Clips are kept converted to the output's format, and counted against the budget so.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels))
+        device->clips.SetOutputFormat(rate, channels, SDL_AUDIO_BITSIZE(format) / 8);
+    // The output is opened as 16-bit samples (the format may not change); any other would be
+    // left as mixed, only quieter.
+    if (format == AUDIO_S16SYS) {
+        device->limiter = std::make_unique<PeakLimiter>(kOutputGain, kOutputCeiling,
+                                                        kLimiterRelease, rate, channels);
+        Mix_SetPostMix(
+            [](void* self, Uint8* bytes, int length) {
+                static_cast<PeakLimiter*>(self)->Process(
+                    reinterpret_cast<int16_t*>(bytes),
+                    static_cast<size_t>(std::max(length, 0)) / sizeof(int16_t));
+            },
+            device->limiter.get());
+    }
     return device;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     stream.reset();  // no audio thread reads a chunk after this
     for (auto& [path, converted] : chunks)

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerMusicStream.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/audio/SoundClipCache.h"
 
 namespace to {
@@ -25,6 +26,11 @@ class MixerAudioDevice final : public AudioDevice {
     // music at its loudest under three of its effects at once) stays below full scale.
     static constexpr float kMusicGain = 0.65f;
     static constexpr float kEffectsGain = 0.5f;
+    // The finished mix is raised by this and held under the ceiling (PeakLimiter): a round with
+    // its effects at about -18 dB RMS, the loudness phone games are heard at, peaks at -1 dBFS.
+    static constexpr float kOutputGain = 1.78f;      // +5 dB
+    static constexpr float kOutputCeiling = 0.891f;  // -1 dBFS
+    static constexpr float kLimiterRelease = 0.15f;
 
     // Opens the system's audio output; null with one line in `error` when there is none (the
     // app then runs with the null device).
@@ -86,6 +92,7 @@ class MixerAudioDevice final : public AudioDevice {
     };
     std::unordered_map<std::string, Converted> chunks;
     std::unique_ptr<MixerMusicStream> stream;
+    std::unique_ptr<PeakLimiter> limiter;  // run on the audio thread only, after the mix
     std::array<Channel, kChannels> channels{};
     std::unordered_map<PlayerId, std::string> players;
     PlayerId nextPlayer = 1;

@@ -1,5 +1,7 @@
 #include "platform/audio/SoundClipCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -53,6 +55,11 @@ std::shared_ptr<SoundClip> LoadOgg(std::string_view path, const std::string& fil
     return std::make_shared<SoundClip>(std::string(path), std::move(format), std::move(bytes));
 }
 
+std::string Mebibytes(size_t bytes) {
+    return std::to_string(bytes >> 20) + "." + std::to_string((bytes % (1u << 20)) * 10 >> 20) +
+           " MiB";
+}
+
 }  // namespace
 
 std::string SoundClipCache::Resolve(std::string_view path) const {
@@ -64,6 +71,37 @@ std::string SoundClipCache::Resolve(std::string_view path) const {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file + ".ogg", ec)) return file + ".ogg";
     return file + ".wav";
+}
+
+void SoundClipCache::SetOutputFormat(int rate, int channels, int bytesPerSample) {
+    outputRate = std::max(rate, 0);
+    outputChannels = std::max(channels, 0);
+    outputSampleBytes = std::max(bytesPerSample, 0);
+}
+
+size_t SoundClipCache::Cost(const SoundClip& clip) const {
+    if (clip.Compressed()) return clip.Compressed()->size();
+    const WavData& data = clip.Data();
+    size_t played = 0;
+    if (outputRate > 0 && data.sampleRate > 0) {
+        const double frames = std::ceil(double(data.frames) * outputRate / data.sampleRate);
+        played = size_t(frames) * size_t(outputChannels) * size_t(outputSampleBytes);
+    }
+    return std::max(played, data.SampleBytes());
+}
+
+bool SoundClipCache::Afford(const SoundClip& clip) {
+    const size_t cost = Cost(clip);
+    if (cost > budget - used) {
+        LogError(
+            "sound \"%s\": needs %s as played, more than the %s left of the %s for sounds; "
+            "it plays as silence",
+            clip.Path().c_str(), Mebibytes(cost).c_str(), Mebibytes(budget - used).c_str(),
+            Mebibytes(budget).c_str());
+        return false;
+    }
+    used += cost;
+    return true;
 }
 
 std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
@@ -80,6 +118,8 @@ std::shared_ptr<SoundClip> SoundClipCache::Load(std::string_view path) {
         if (!clip)
             LogError("sound \"%.*s\": %s; it plays as silence", int(path.size()), path.data(),
                      error.c_str());
+        else if (!Afford(*clip))
+            clip.reset();
     }
     if (!clip) clip = std::make_shared<SoundClip>(std::string(path));
     clips.emplace(std::string(path), clip);

@@ -24,6 +24,14 @@ constexpr float Clamp(float v, float lo, float hi) {
 constexpr int Clamp(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
+// A pixel coordinate as an integer, held far outside any screen when it is beyond int's reach
+// (converting such a float is undefined) and 0 when it is no number at all.
+constexpr int ToPixel(float x) {
+    constexpr float kFar = 1 << 24;
+    if (!(x == x)) return 0;
+    return static_cast<int>(x < -kFar ? -kFar : x > kFar ? kFar : x);
+}
+
 constexpr float Clamp01(float v) {
     return Clamp(v, 0.0f, 1.0f);
 }

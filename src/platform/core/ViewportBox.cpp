@@ -33,4 +33,10 @@ ViewportBox ViewportBox::Fit(glm::ivec2 window, glm::ivec2 shape) {
     return b;
 }
 
+ViewportBox ViewportBox::Column(glm::ivec2 window, glm::ivec2 shape) {
+    const bool wider =
+        static_cast<long long>(window.x) * shape.y > static_cast<long long>(window.y) * shape.x;
+    return wider ? Fit(window, shape) : Whole(window);
+}
+
 }  // namespace to

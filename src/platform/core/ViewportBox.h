@@ -1,7 +1,7 @@
-// The part of a window the game is drawn in: the largest box of one fixed shape (9:16 for a
-// portrait game) centred in the window, with bars on the two sides it does not reach. The game
-// sees only the box: its size is the game's screen, and pointer positions are mapped into it,
-// so a window of any shape shows the play area and the interface as a portrait screen would.
+// The part of a window the game is drawn in: a box centred in the window, with bars on the two
+// sides it does not reach. The game sees only the box: its size is the game's screen, and
+// pointer positions are mapped into it, so a window of any shape shows the play area and the
+// interface as a portrait screen would.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -14,6 +14,10 @@ class ViewportBox {
     // The box of `shape` (width, height) that fits `window` pixels; a degenerate window or
     // shape gives the whole window.
     static ViewportBox Fit(glm::ivec2 window, glm::ivec2 shape = {9, 16});
+    // A portrait column: a window wider than `shape` shows the shape's box between bars at the
+    // sides; a taller one is used whole, so that a tall phone's screen is all game, its height
+    // following the screen rather than bars above and below.
+    static ViewportBox Column(glm::ivec2 window, glm::ivec2 shape = {9, 16});
     // No bars: the box is the window.
     static ViewportBox Whole(glm::ivec2 window);
 

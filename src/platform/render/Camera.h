@@ -27,7 +27,8 @@ class Camera final : public Component {
     bool main = true;
 
     void Fields(FieldVisitor& f) override {
-        f("orthographicSize", orthographicSize);
+        // The screen's height in world units is divided by it.
+        f.Range("orthographicSize", orthographicSize, 0.001f, 1e6f);
         f("nearPlane", nearPlane);
         f("farPlane", farPlane);
         f("clearColor", clearColor);

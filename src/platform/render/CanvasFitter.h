@@ -1,6 +1,6 @@
-// Keeps every canvas that rides on the main camera fitted to the camera's view each frame,
-// before the components' frame, so that headless runs place interface elements in the world
-// exactly where a drawn frame would (a world object flying to one aims right).
+// Gives the main camera the screen's aspect and keeps every canvas that rides on it fitted to its
+// view each frame, before the components' frame, so that headless runs place interface elements in
+// the world exactly where a drawn frame would (a world object flying to one aims right).
 #pragma once
 
 #include <vector>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/MathUtil.h"
 #include "platform/core/Overloaded.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameTarget.h"
@@ -361,8 +362,8 @@ void Renderer::DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProject
 glm::ivec4 Renderer::ToScissor(const UiRect& px) const {
     // Screen rectangles are in the box's pixels; GL counts the frame's rows from the bottom.
     const glm::ivec2 o = viewBox.Origin();
-    return {o.x + int(px.x), viewBox.Window().y - o.y - int(px.y + px.height), int(px.width + 0.5f),
-            int(px.height + 0.5f)};
+    return {o.x + ToPixel(px.x), viewBox.Window().y - o.y - ToPixel(px.y + px.height),
+            ToPixel(px.width + 0.5f), ToPixel(px.height + 0.5f)};
 }
 
 bool Renderer::Overlaps(const glm::ivec4& a, const glm::ivec4& b) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "platform/core/MathUtil.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -181,8 +182,9 @@ bool TextDrawer::PictureRect(const Layout& layout, const glm::mat4& toClip, glm:
         pxMin = glm::min(pxMin, at);
         pxMax = glm::max(pxMax, at);
     }
-    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(pxMin)) - 1, glm::ivec2(0));
-    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(pxMax)) + 1, glm::ivec2(box));
+    const auto pixels = [](glm::vec2 p) { return glm::ivec2(ToPixel(p.x), ToPixel(p.y)); };
+    const glm::ivec2 from = glm::max(pixels(glm::floor(pxMin)) - 1, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(pixels(glm::ceil(pxMax)) + 1, glm::ivec2(box));
     if (to.x <= from.x || to.y <= from.y) return false;  // all of it off the screen
     px = glm::ivec4(from, to - from);
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/MathUtil.h"
 #include "platform/scene/Scene.h"
@@ -15,16 +16,42 @@ using Json = nlohmann::ordered_json;
 bool ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, size_t& count) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     count = v.size();
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        double d = v[i].get<double>();
-        if (!std::isfinite(d)) return false;
-        out[i] = static_cast<float>(d);
-    }
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!FieldReader::Number(v[i], out[i])) return false;
     return true;
 }
 
+bool TooLarge(const Json& v) {
+    if (v.is_number()) return !(std::fabs(v.get<double>()) <= FieldReader::kMaxNumber);
+    if (v.is_array())
+        for (const Json& e : v)
+            if (TooLarge(e)) return true;
+    return false;
+}
+
+std::string Shown(float x) {
+    char text[32];
+    const double d = static_cast<double>(x);
+    std::snprintf(text, sizeof text, d == std::floor(d) ? "%.0f" : "%g", d);
+    return text;
+}
+
 }  // namespace
+
+bool FieldReader::Number(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    // Written so that a NaN fails too.
+    if (!(std::fabs(d) <= kMaxNumber)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool FieldReader::FailNumbers(const Json& v, std::string message) {
+    if (TooLarge(v) || (v.is_object() && v.contains("keys") && TooLarge(v["keys"])))
+        return Fail(kTooLarge);
+    return Fail(std::move(message));
+}
 
 FieldReader::FieldReader(const SceneAsset& assetIn, Scene& sceneIn, SceneObject& selfIn,
                          const Json& valuesIn)
@@ -131,8 +158,14 @@ void FieldReader::ReadField(const Json& v, int* out) {
 }
 
 void FieldReader::ReadField(const Json& v, float* out) {
-    if (!v.is_number() || !std::isfinite(v.get<double>())) return (void)Fail("expected a number");
-    *out = static_cast<float>(v.get<double>());
+    if (!Number(v, *out)) return (void)FailNumbers(v, "expected a number");
+}
+
+void FieldReader::ReadField(const Json& v, const FloatRangeField& field) {
+    float x = 0.0f;
+    if (!Number(v, x) || !(x >= field.min && x <= field.max))
+        return (void)Fail("expected a number from " + Shown(field.min) + " to " + Shown(field.max));
+    *field.value = x;
 }
 
 void FieldReader::ReadField(const Json& v, std::string* out) {
@@ -146,7 +179,7 @@ void FieldReader::ReadVector(const Json& v, glm::vec<N, float>* out) {
     float tmp[4] = {};
     size_t n = 0;
     if (!ReadFloats(v, tmp, dims, dims, n))
-        return (void)Fail("expected " + std::to_string(dims) + " numbers");
+        return (void)FailNumbers(v, "expected " + std::to_string(dims) + " numbers");
     for (glm::length_t i = 0; i < N; ++i) (*out)[i] = tmp[i];
 }
 
@@ -165,14 +198,15 @@ void FieldReader::ReadField(const Json& v, glm::vec4* out) {
 void FieldReader::ReadField(const Json& v, glm::quat* out) {
     float tmp[3] = {};
     size_t n = 0;
-    if (!ReadFloats(v, tmp, 3, 3, n)) return (void)Fail("expected 3 Euler angles in degrees");
+    if (!ReadFloats(v, tmp, 3, 3, n))
+        return (void)FailNumbers(v, "expected 3 Euler angles in degrees");
     *out = EulerDegrees(glm::vec3(tmp[0], tmp[1], tmp[2]));
 }
 
 void FieldReader::ReadField(const Json& v, Color* out) {
     float tmp[4] = {0, 0, 0, 1};
     size_t n = 0;
-    if (!ReadFloats(v, tmp, 3, 4, n)) return (void)Fail("expected a colour [r, g, b, a]");
+    if (!ReadFloats(v, tmp, 3, 4, n)) return (void)FailNumbers(v, "expected a colour [r, g, b, a]");
     *out = Color{tmp[0], tmp[1], tmp[2], tmp[3]};
 }
 
@@ -182,7 +216,8 @@ void FieldReader::ReadField(const Json& v, std::vector<Color>* out) {
     for (const Json& e : v) {
         float tmp[4] = {0, 0, 0, 1};
         size_t n = 0;
-        if (!ReadFloats(e, tmp, 3, 4, n)) return (void)Fail("expected a colour [r, g, b, a]");
+        if (!ReadFloats(e, tmp, 3, 4, n))
+            return (void)FailNumbers(e, "expected a colour [r, g, b, a]");
         out->push_back(Color{tmp[0], tmp[1], tmp[2], tmp[3]});
     }
 }
@@ -205,7 +240,7 @@ void FieldReader::ReadField(const Json& v, Curve* out) {
         float tmp[4] = {};
         size_t n = 0;
         if (!ReadFloats(key, tmp, 2, 4, n) || n == 3)
-            return (void)Fail("a curve key is [t, v] or [t, v, inTangent, outTangent]");
+            return (void)FailNumbers(key, "a curve key is [t, v] or [t, v, inTangent, outTangent]");
         if (n == 2)
             c.AddKey(tmp[0], tmp[1]);
         else
@@ -219,8 +254,9 @@ void FieldReader::ReadField(const Json& v, std::vector<float>* out) {
     if (!v.is_array()) return (void)Fail("expected a list of numbers");
     out->clear();
     for (const Json& e : v) {
-        if (!e.is_number()) return (void)Fail("expected a list of numbers");
-        out->push_back(static_cast<float>(e.get<double>()));
+        float x = 0.0f;
+        if (!Number(e, x)) return (void)FailNumbers(e, "expected a list of numbers");
+        out->push_back(x);
     }
 }
 

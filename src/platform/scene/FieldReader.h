@@ -20,6 +20,15 @@ class SceneObject;
 
 class FieldReader final : public FieldVisitor {
   public:
+    // No number a scene gives may be larger than this, whatever its field: every position,
+    // size, time and rate the game uses is far below it, and every one below it stays finite
+    // through the sums and products the game makes of them.
+    static constexpr double kMaxNumber = 1e6;
+    // `v` as a float when it is a number no larger than kMaxNumber.
+    static bool Number(const nlohmann::ordered_json& v, float& out);
+    // The line for a number beyond kMaxNumber, or (in) a list holding one.
+    static constexpr const char* kTooLarge = "a number larger than 1000000 in size";
+
     // `self` holds the component: relative references ("@.", "@./Child", "@../Sibling") start
     // there; absolute ones ("@/Root/Child") from the scene's roots.
     FieldReader(const SceneAsset& asset, Scene& scene, SceneObject& self,
@@ -50,6 +59,7 @@ class FieldReader final : public FieldVisitor {
     void ReadField(const Json& v, bool* out);
     void ReadField(const Json& v, int* out);
     void ReadField(const Json& v, float* out);
+    void ReadField(const Json& v, const FloatRangeField& field);
     void ReadField(const Json& v, std::string* out);
     void ReadField(const Json& v, glm::vec2* out);
     void ReadField(const Json& v, glm::vec3* out);
@@ -85,6 +95,8 @@ class FieldReader final : public FieldVisitor {
     SceneObject* ResolveObject(std::string_view ref, std::string_view& componentType);
     Component* ResolveComponent(const Json& v);
     bool Fail(std::string message);
+    // Fails with kTooLarge when `v` holds a number out of range, else with `message`.
+    bool FailNumbers(const Json& v, std::string message);
     // Which of the given values a field has taken, by position: a mask for the usual few, so
     // that reading a component's fields allocates nothing.
     void MarkUsed(size_t index);

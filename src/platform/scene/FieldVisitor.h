@@ -41,11 +41,18 @@ struct EnumField {
     void (*set)(void* value, int v);
 };
 
+// A number the component can use only from `min` to `max` (a size it divides by, say).
+struct FloatRangeField {
+    float* value;
+    float min, max;
+};
+
 using FieldRef =
-    std::variant<bool*, int*, float*, std::string*, glm::vec2*, glm::vec3*, glm::vec4*, glm::quat*,
-                 Color*, Curve*, Ref<SceneObject>*, ComponentRefField, TemplateRef*, EnumField,
-                 std::vector<std::string>*, std::vector<float>*, std::vector<Color>*,
-                 std::vector<Ref<SceneObject>>*, ComponentListField, std::vector<TemplateRef>*>;
+    std::variant<bool*, int*, float*, FloatRangeField, std::string*, glm::vec2*, glm::vec3*,
+                 glm::vec4*, glm::quat*, Color*, Curve*, Ref<SceneObject>*, ComponentRefField,
+                 TemplateRef*, EnumField, std::vector<std::string>*, std::vector<float>*,
+                 std::vector<Color>*, std::vector<Ref<SceneObject>>*, ComponentListField,
+                 std::vector<TemplateRef>*>;
 
 class FieldVisitor {
   public:
@@ -82,6 +89,9 @@ class FieldVisitor {
                             return true;
                         },
                         [](void* l) { static_cast<std::vector<Ref<T>>*>(l)->clear(); }}));
+    }
+    void Range(const char* name, float& value, float min, float max) {
+        Visit(name, FieldRef(FloatRangeField{&value, min, max}));
     }
     template <class E>
     requires std::is_enum_v<E>

@@ -314,6 +314,7 @@ bool Scene::Load(std::string* error) {
     }
     if (!source->Instantiate(*this, error)) return false;
     ++loads;
+    loadedAtFrame = frameNumber;
     SceneLoaded.Each([](const auto& listener) { Guard("Scene", "SceneLoaded", {}, listener); });
     return true;
 }

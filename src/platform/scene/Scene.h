@@ -106,6 +106,10 @@ class Scene {
     bool ReloadPending() const { return reloadRequested; }
     Event<void()> SceneLoaded;
     int LoadCount() const { return loads; }
+    // Whether a frame has run since the last load. Until one has, nothing has started: a scene
+    // drawn then shows what its components have yet to set up (default colours, untextured
+    // meshes, placeholder labels), so it is not drawn at all.
+    bool FramedSinceLoad() const { return frameNumber > loadedAtFrame; }
 
     // Services the engine shares with components (physics world, audio, input, assets...).
     template <class T>
@@ -196,6 +200,7 @@ class Scene {
     bool destroyPending = false;
     bool reloadRequested = false;
     int loads = 0;
+    uint64_t loadedAtFrame = 0;
     std::shared_ptr<const SceneAsset> source;
     std::vector<std::string> layerNames;
     std::unordered_map<std::type_index, void*> services;

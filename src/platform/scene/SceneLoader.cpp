@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <cmath>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/core/InputFile.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/PrintableText.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/Scene.h"
 
@@ -58,10 +60,23 @@ class Builder {
         return LayOver(base, entry);
     }
 
+    // A template's own description, counted against the file's limits under its name.
+    void Template(const std::string& name, const Json& raw, const std::string& path,
+                  ObjectDesc& out) {
+        const Culprit outer(*this, name, path);
+        Object(raw, path, out, 1);
+    }
+
     void Object(const Json& raw, const std::string& path, ObjectDesc& out, int depth) {
         if (depth > SceneLoader::kMaxDepth) throw LoadError(path, "objects nest too deeply");
         if (!raw.is_object()) throw LoadError(path, "expected an object");
+        // The first template on the way down is the one a runaway expansion is blamed on.
+        auto used = raw.find("template");
+        const Culprit outer(
+            *this, culprit.empty() && used != raw.end() ? TemplateName(*used, path) : std::string(),
+            path);
         Json j = Expand(raw, path, 0);
+        Count(j, path);
         out.path = path;
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
@@ -115,6 +130,49 @@ class Builder {
     }
 
   private:
+    // Names the template being expanded while it lives, unless an outer one already is.
+    class Culprit {
+      public:
+        Culprit(Builder& b, std::string name, const std::string& path)
+            : builder(b), set(!name.empty()) {
+            if (!set) return;
+            builder.culprit = std::move(name);
+            builder.culpritPath = path;
+        }
+        Culprit(const Culprit&) = delete;
+        Culprit& operator=(const Culprit&) = delete;
+        ~Culprit() {
+            if (set) builder.culprit.clear();
+        }
+
+      private:
+        Builder& builder;
+        bool set;
+    };
+
+    // Templates multiply: a file of thirty lines can describe millions of objects. What a file
+    // makes, objects and the field values they carry, is counted as it is made.
+    void Count(const Json& object, const std::string& path) {
+        ++objects;
+        if (auto c = object.find("components"); c != object.end()) values += ValuesIn(*c);
+        const char* what = objects > SceneLoader::kMaxObjects      ? "objects"
+                           : values > SceneLoader::kMaxFieldValues ? "field values"
+                                                                   : nullptr;
+        if (!what) return;
+        const size_t limit = objects > SceneLoader::kMaxObjects ? SceneLoader::kMaxObjects
+                                                                : SceneLoader::kMaxFieldValues;
+        const std::string most = std::to_string(limit) + " " + what;
+        if (culprit.empty()) throw LoadError(path, "the scene has more than " + most);
+        throw LoadError(culpritPath, "template \"" + culprit + "\" takes the scene past " + most);
+    }
+
+    static size_t ValuesIn(const Json& v) {
+        size_t n = 1;
+        if (v.is_structured())
+            for (const Json& e : v) n += ValuesIn(e);
+        return n;
+    }
+
     // The template an entry names, "Name" or "$Name"; it must be one of the file's.
     std::string TemplateName(const Json& value, const std::string& path) const {
         if (!value.is_string()) throw LoadError(path + "/template", "expected a template name");
@@ -194,9 +252,9 @@ class Builder {
     }
 
     static float Number(const Json& v, const std::string& at) {
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
-            throw LoadError(at, "expected a number");
-        return static_cast<float>(v.get<double>());
+        float x = 0.0f;
+        if (FieldReader::Number(v, x)) return x;
+        throw LoadError(at, v.is_number() ? FieldReader::kTooLarge : "expected a number");
     }
     static glm::vec3 Vec3(const Json& v, const std::string& at) {
         if (!v.is_array() || v.size() != 3) throw LoadError(at, "expected 3 numbers");
@@ -206,6 +264,8 @@ class Builder {
     const ComponentRegistry& registry;
     SceneAsset& asset;
     std::unordered_map<std::string_view, const Json*> byName;
+    size_t objects = 0, values = 0;
+    std::string culprit, culpritPath;
 };
 
 std::vector<std::string> NameTable(const Json& root, const char* key) {
@@ -267,7 +327,7 @@ std::shared_ptr<SceneAsset> SceneLoader::LoadText(const std::string& text,
         Builder builder(registry, *asset, templates);
         for (auto it = templates.begin(); it != templates.end(); ++it) {
             ObjectDesc& d = asset->templates[it.key()];
-            builder.Object(*it, "/templates/" + Escape(it.key()), d, 1);
+            builder.Template(it.key(), *it, "/templates/" + Escape(it.key()), d);
         }
         auto oIt = root.find("objects");
         if (oIt == root.end() || !oIt->is_array())
@@ -298,6 +358,8 @@ std::shared_ptr<SceneAsset> SceneLoader::LoadText(const std::string& text,
         std::string what = e.what();
         if (size_t close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);
         return fail("", "invalid JSON: " + what);
+    } catch (const std::bad_alloc&) {
+        throw;  // the run's failure, not the file's
     } catch (const std::exception& e) {
         return fail("", std::string("cannot read: ") + e.what());
     }

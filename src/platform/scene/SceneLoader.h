@@ -15,6 +15,10 @@ class SceneLoader {
     static constexpr size_t kMaxFileBytes = 8u << 20;
     // Deeper nesting is refused while parsing.
     static constexpr int kMaxDepth = 64;
+    // What one file may make, templates expanded (each template's description counted once,
+    // and again for every object made from it): objects, and the values of their fields.
+    static constexpr size_t kMaxObjects = 20000;
+    static constexpr size_t kMaxFieldValues = 1000000;
 
     explicit SceneLoader(const ComponentRegistry& registryIn) : registry(registryIn) {}
 

@@ -28,13 +28,20 @@ EM_JS(void, web_frame_shown, (), { Module.web.frameShown(); });
 EM_JS(void, web_run_ended, (int status, const char* report),
       { Module.web.runEnded(status, UTF8ToString(report)); });
 
+// A run and the options it reads, together on the heap: the caller's copy of the options
+// lives on the stack the browser takes back.
+struct PageRun {
+    PageRun(AppDelegate& game, const GameInfo& info, const AppOptions& given)
+        : options(given), run(game, info, options) {}
+    const AppOptions options;
+    AppRun run;
+};
+
 }  // namespace
 
 int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options) {
-    // The browser takes back the stack of this call once the frames are handed over: the run
-    // lives on the heap, owned by the loop.
-    auto owned = std::make_unique<AppRun>(game, info, options);
-    AppRun& run = *owned;
+    auto page = std::make_shared<PageRun>(game, info, options);
+    AppRun& run = page->run;
     for (int (AppRun::*step)() : {&AppRun::ReadScene, &AppRun::StartDevices, &AppRun::AwaitScene,
                                   &AppRun::OpenStore, &AppRun::CheckOutputs, &AppRun::LoadScene})
         if (const int code = (run.*step)()) {
@@ -42,17 +49,16 @@ int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options
             web_run_ended(code, "");
             return code;
         }
-    auto shared = std::shared_ptr<AppRun>(std::move(owned));
     WebLoop::Run(
-        [shared, first = true]() mutable {
-            const bool more = shared->Tick();
+        [page, first = true]() mutable {
+            const bool more = page->run.Tick();
             // The browser presents what a call drew once the call returns: the page learns of
             // the first frame (its loading is over) after that call.
             if (first) web_frame_shown();
             first = false;
             return more;
         },
-        [shared, report = options.report] { web_run_ended(shared->Shutdown(), report.c_str()); });
+        [page] { web_run_ended(page->run.Shutdown(), page->options.report.c_str()); });
 }
 
 }  // namespace to

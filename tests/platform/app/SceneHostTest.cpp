@@ -6,8 +6,11 @@
 
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/app/AppDelegate.h"
+#include "platform/app/Backend.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace to {
 namespace {
@@ -62,6 +65,43 @@ TEST(SceneHost, LendsItsServicesAndHoldsTheSceneWhileAVideoShows) {
     EXPECT_EQ(scene.FrameNumber(), 2u);
     EXPECT_EQ(game.before, 2);
     EXPECT_FLOAT_EQ(static_cast<float>(audio.Time()), 2 * dt);
+}
+
+struct CountingBackend final : Backend {
+    bool PollEvents(Input&) override { return true; }
+    bool Paused() const override { return false; }
+    float FrameDelta() override { return 1.0f / 60.0f; }
+    glm::ivec2 DrawableSize() const override { return {90, 160}; }
+    void Render(Scene&, void (*)(OverlayPainter&, void*), void*) override { ++drawn; }
+    bool Screenshot(const std::string&, std::string*) override { return false; }
+    int drawn = 0;
+};
+
+TEST(SceneHost, AFrameThatEndsInAReloadIsNotDrawn) {
+    Input input;
+    Services lent;
+    lent.input = &input;
+    SceneHost host(lent, nullptr);
+    Scene& scene = host.GetScene();
+    ComponentRegistry registry;
+    std::string error;
+    auto asset =
+        SceneLoader(registry).LoadText(R"({"objects": [{"name": "Thing"}]})", "host.json", &error);
+    ASSERT_TRUE(asset) << error;
+    scene.SetSource(asset);
+    ASSERT_TRUE(scene.Load(&error)) << error;
+    CountingBackend backend;
+
+    host.Frame(0.1f);
+    host.Draw(backend);
+    EXPECT_EQ(backend.drawn, 1) << "the first load has had its frame by the first draw";
+    scene.RequestReload();
+    host.Frame(0.1f);
+    host.Draw(backend);
+    EXPECT_EQ(backend.drawn, 1) << "nothing of the new scene has started: the last frame stays";
+    host.Frame(0.1f);
+    host.Draw(backend);
+    EXPECT_EQ(backend.drawn, 2);
 }
 
 }  // namespace

@@ -51,5 +51,33 @@ TEST(SoundClipCache, EveryGeneratedClipLoadsByItsPath) {
                      cache.Load("Sounds/music_game")->Length());
 }
 
+TEST(SoundClipCache, AClipPastTheBudgetAsPlayedIsOneErrorLineAndSilence) {
+    test::TempAssets assets;
+    // A second of 8-bit mono at 8 kHz: 8000 bytes on file, 176400 at 44.1 kHz 16-bit stereo.
+    for (const char* name : {"a", "b", "c"})
+        assets.Write(std::string("Sounds/") + name + ".wav", test::ToneWav(1.0));
+    constexpr size_t kPlayed = 44100 * 2 * 2;
+    SoundClipCache cache(2 * kPlayed + kPlayed / 2);
+    cache.SetAssetRoot(assets.Root());
+    cache.SetOutputFormat(44100, 2, 2);
+    test::LogCapture log;
+    EXPECT_FALSE(cache.Load("Sounds/a")->IsSilent());
+    EXPECT_FALSE(cache.Load("Sounds/b")->IsSilent());
+    EXPECT_EQ(cache.BytesUsed(), 2 * kPlayed);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(cache.Load("Sounds/c")->IsSilent());
+    EXPECT_TRUE(cache.Load("Sounds/c")->IsSilent());
+    ASSERT_EQ(log.lines.size(), 1u) << "one line, however often it is asked for";
+    EXPECT_NE(log.lines[0].find("\"Sounds/c\""), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("plays as silence"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(cache.BytesUsed(), 2 * kPlayed) << "a refused clip takes nothing";
+
+    // Where nothing converts the samples, a clip costs what it holds.
+    SoundClipCache raw(3 * 8000);
+    raw.SetAssetRoot(assets.Root());
+    for (const char* name : {"Sounds/a", "Sounds/b", "Sounds/c"})
+        EXPECT_FALSE(raw.Load(name)->IsSilent()) << name;
+}
+
 }  // namespace
 }  // namespace to

@@ -27,6 +27,22 @@ TEST(ViewportBoxTest, FitsTheLargestCentredPortraitBox) {
     }
 }
 
+TEST(ViewportBoxTest, AColumnKeepsPillarsForWideWindowsAndUsesTallOnesWhole) {
+    const BoxCase cases[] = {
+        {{540, 960}, {0, 0}, {540, 960}},    // exactly 9:16
+        {{540, 1170}, {0, 0}, {540, 1170}},  // 9:19.5, today's phones: no bars at all
+        {{450, 975}, {0, 0}, {450, 975}},
+        {{960, 540}, {328, 0}, {304, 540}},  // landscape: the 9:16 column between pillars
+        {{1000, 1000}, {218, 0}, {563, 1000}},
+        {{0, 0}, {0, 0}, {0, 0}},
+    };
+    for (const BoxCase& c : cases) {
+        const ViewportBox box = ViewportBox::Column(c.window);
+        EXPECT_EQ(box.Origin(), c.origin) << c.window.x << "x" << c.window.y;
+        EXPECT_EQ(box.Size(), c.size) << c.window.x << "x" << c.window.y;
+    }
+}
+
 TEST(ViewportBoxTest, MapsWindowPixelsIntoTheBoxAndGivesGlRowsFromTheBottom) {
     const ViewportBox pillars = ViewportBox::Fit({960, 540});
     EXPECT_EQ(pillars.ToBox({328.0f, 10.0f}), glm::vec2(0.0f, 10.0f));

@@ -127,6 +127,27 @@ std::string Deep(int levels) {
            std::string(static_cast<size_t>(levels), ']');
 }
 
+// Templates T1 to T`levels`, each of ten children made from the one before, and one object made
+// from the last.
+std::string Multiplying(int levels) {
+    std::string t = R"({"templates": {"T0": {"name": "a"})";
+    for (int level = 1; level <= levels; ++level) {
+        t += ", \"T" + std::to_string(level) + "\": {\"name\": \"n\", \"children\": [";
+        for (int c = 0; c < 10; ++c)
+            t += (c ? ", " : "") + std::string("{\"template\": \"T") + std::to_string(level - 1) +
+                 "\", \"name\": \"c" + std::to_string(c) + "\"}";
+        t += "]}";
+    }
+    return t + R"(}, "objects": [{"template": "T)" + std::to_string(levels) +
+           R"(", "name": "r"}]})";
+}
+
+std::string Flat(size_t objects) {
+    std::string t = R"({"objects": [)";
+    for (size_t i = 0; i < objects; ++i) t += i ? R"(, {"name": "o"})" : R"({"name": "o"})";
+    return t + "]}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SceneLoaderErrors,
     ::testing::Values(
@@ -214,7 +235,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "int out of range",
             R"({"objects": [{"name": "a", "components": {"Recorder": {"number": 99999999999}}}]})",
-            "integer out of range"}),
+            "integer out of range"},
+        // A double that no float holds would load as an infinity.
+        BadFile{"float overflow",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"speed": -1e39}}}]})",
+                "/speed: a number larger than 1000000 in size"},
+        BadFile{"vector overflow",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"size": [1, 1e39]}}}]})",
+                "/size: a number larger than 1000000 in size"},
+        BadFile{
+            "colour overflow",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"tint": [1, 0, 2e6]}}}]})",
+            "/tint: a number larger than 1000000 in size"},
+        BadFile{
+            "curve overflow",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"curve": {"keys": [[0, 1e39]]}}}}]})",
+            "/curve: a number larger than 1000000 in size"},
+        BadFile{
+            "list overflow",
+            R"({"objects": [{"name": "a", "components": {"Recorder": {"weights": [1, 1e39]}}}]})",
+            "/weights: a number larger than 1000000 in size"},
+        BadFile{"position overflow", R"({"objects": [{"name": "a", "position": [0, 1e39, 0]}]})",
+                "/objects/0/position: a number larger than 1000000 in size"},
+        BadFile{"scale overflow", R"({"objects": [{"name": "a", "scale": 1e39}]})",
+                "/objects/0/scale: a number larger than 1000000 in size"},
+        BadFile{"outside a field's range",
+                R"({"objects": [{"name": "a", "components": {"Recorder": {"share": 0.25}}}]})",
+                "/share: expected a number from 0.5 to 2"},
+        // Templates of templates multiply: each level ten copies of the one below.
+        BadFile{"runaway template", Multiplying(6),
+                "/templates/T5: template \"T5\" takes the scene past 20000 objects"},
+        BadFile{"too many objects", Flat(SceneLoader::kMaxObjects + 1),
+                "/objects/20000: the scene has more than 20000 objects"}),
     [](const auto& test) {
         std::string n = test.param.what;
         for (char& c : n)

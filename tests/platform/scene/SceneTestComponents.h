@@ -28,6 +28,8 @@ class Recorder final : public Component {
     Ref<Recorder> peer;
     TemplateRef copy;
     std::vector<std::string> names;
+    std::vector<float> weights;
+    float share = 1.0f;  // a number the component can use only from 0.5 to 2
 
     void Fields(FieldVisitor& f) override {
         f("label", label);
@@ -42,6 +44,8 @@ class Recorder final : public Component {
         f("peer", peer);
         f("copy", copy);
         f("names", names);
+        f("weights", weights);
+        f.Range("share", share, 0.5f, 2.0f);
     }
     void Note(const char* hook) {
         if (journal) journal->push_back(label + "." + hook);

@@ -474,7 +474,7 @@ TEST_F(AssetgenTest, EffectsAreLevelUnclippedAndStartAndEndSilent) {
 }
 
 TEST_F(AssetgenTest, OffSwitchIconsAreTheOnIconsStruckThrough) {
-    for (const char* n : {"ui_music", "ui_sound"}) {
+    for (const char* n : {"ui_music", "ui_sound", "ui_vibration"}) {
         const auto on = Texture(n), off = Texture(std::string(n) + "_off");
         ASSERT_TRUE(on && off) << n;
         ASSERT_EQ(on->w, off->w);
