@@ -109,6 +109,22 @@ for f in settings.db settings.db.last-good; do
   [[ $(sqlite3 "$d/$f" "select count(*) from sqlite_schema where type = 'trigger'") == 0 ]] ||
     problem "$f still holds the trigger"
 done
+# Planted in both files, as an older version let it travel: the table's rows go on without it.
+d=$work/trigger-both
+progress "$d" trigger-both
+for f in settings.db settings.db.last-good; do
+  sqlite3 "$d/$f" \
+    "create trigger t after update on settings begin delete from settings where key <> new.key; end"
+done
+play "$d" trigger-both --autoplay --rounds 2 --seed 6
+grep -q 'warning: rebuilt the settings' "$work/trigger-both.err" ||
+  { problem "trigger in both: not rebuilt"; cat "$work/trigger-both.err"; }
+for f in settings.db settings.db.last-good; do
+  [[ $(saved "$d/$f" timesPlayed) == 5 && $(saved "$d/$f" 5) == 1 ]] ||
+    problem "trigger in both: $f lost progress (timesPlayed $(saved "$d/$f" timesPlayed))"
+  [[ $(sqlite3 "$d/$f" "select count(*) from sqlite_schema where type = 'trigger'") == 0 ]] ||
+    problem "trigger in both: $f still holds the trigger"
+done
 }
 
 part_rows() {

@@ -86,7 +86,11 @@ SettingsFileCheck CheckSchema(sqlite3* db) {
     }
     if (rc != SQLITE_DONE) return Failure(db, rc);
     if (!table) return Result(Verdict::NotOurs, "it has no settings table");
-    if (!stranger.empty()) return Result(Verdict::NotOurs, "it holds " + stranger);
+    if (!stranger.empty()) {
+        SettingsFileCheck check = Result(Verdict::NotOurs, "it holds " + stranger);
+        check.tableIntact = true;
+        return check;
+    }
     return {};
 }
 
@@ -125,11 +129,14 @@ const char* SettingsFileCheck::CreateTable() {
 }
 
 SettingsFileCheck SettingsFileCheck::Of(sqlite3* db, const StoreSchema& schema) {
-    for (SettingsFileCheck (*step)(sqlite3*) : {CheckSchema, CheckIntegrity, CheckWritable}) {
-        SettingsFileCheck check = step(db);
-        if (check.verdict != Verdict::Ours) return check;
+    SettingsFileCheck check = CheckSchema(db);
+    // Objects beside our table make the file damage, but reading the table runs none of them
+    // (the connection trusts no schema), so its rows are still worth checking and keeping.
+    if (check.verdict != Verdict::Ours && !check.tableIntact) return check;
+    for (SettingsFileCheck (*step)(sqlite3*) : {CheckIntegrity, CheckWritable}) {
+        SettingsFileCheck next = step(db);
+        if (next.verdict != Verdict::Ours) return next;
     }
-    SettingsFileCheck check;
     std::string why;
     if (!RowCheck::Read(db, schema, &check.rows, &why)) return Result(Verdict::Unusable, why);
     return check;

@@ -20,7 +20,10 @@ struct SettingsFileCheck {
 
     Verdict verdict = Verdict::Ours;
     std::string reason;  // in words, when not Ours
-    RowCheck rows;       // when Ours
+    RowCheck rows;       // when Ours, or NotOurs with its table intact
+    // NotOurs only for objects beside a whole settings table of ours: its rows can still be
+    // taken into a fresh file when there is nothing better.
+    bool tableIntact = false;
 
     // The statement that makes a settings file's one table. A file holding it with other
     // spacing or case is still ours.

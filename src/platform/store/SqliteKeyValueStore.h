@@ -26,7 +26,9 @@ namespace to {
 // A file that is not our database at all (damaged bytes, another shape, anything beside our one
 // table, something other than a plain file) is renamed to `settings.db.broken-YYYYMMDD-HHMMSS`
 // (never deleted) and the last-good copy takes its place; only without a usable copy does the
-// store start empty, and it logs a warning saying so. A bad row costs that row only.
+// store start empty, and it logs a warning saying so, unless a file's one fault was what stood
+// beside a whole table of ours: that table's rows then fill the fresh file. A bad row costs that
+// row only.
 class SqliteKeyValueStore final : public KeyValueStore {
   public:
     using Value = SqliteWriter::Value;

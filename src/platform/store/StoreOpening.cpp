@@ -117,7 +117,7 @@ std::string Said(const SqliteWriter::Value& value) {
 
 // A file of the store as the check found it.
 struct StoreOpening::Candidate {
-    std::string path;
+    std::string path;  // where it is now: its own name, or the name it was moved aside to
     Connection db;
     SettingsFileCheck check;
     bool Ours() const { return check.verdict == Verdict::Ours; }
@@ -261,6 +261,7 @@ bool StoreOpening::ChooseSource() {
         LogWarning("settings file %s is damaged (%s); moved it aside to %s", path.c_str(),
                    damage.c_str(), aside.c_str());
         fileSetAside = true;
+        file->path = aside;
     } else if (lastGood && !fileSetAside) {
         LogWarning("settings file %s is missing", path.c_str());
     }
@@ -286,13 +287,22 @@ bool StoreOpening::Restore() {
     if (!MoveAside(lastGoodPath, &aside, error)) return false;
     LogWarning("last good settings copy %s is damaged too (%s); moved it aside to %s",
                lastGoodPath.c_str(), lastGood->check.reason.c_str(), aside.c_str());
-    lastGood.reset();
+    lastGood->path = aside;
     return true;
 }
 
 bool StoreOpening::CreateFresh() {
-    // Only a first start has neither file; anything else means saved progress was lost.
-    if (file || fileSetAside) {
+    // A table of ours with strangers beside it (a planted trigger, say, in the file and its copy
+    // alike) still holds the player's rows: they go into the fresh file, the strangers do not.
+    const Candidate* rebuilt = nullptr;
+    for (const Candidate* c : {file.get(), lastGood.get()}) {
+        if (!rebuilt && c && c->check.tableIntact) rebuilt = c;
+    }
+    if (rebuilt) {
+        LogWarning("rebuilt the settings in %s from the settings table of %s alone", path.c_str(),
+                   rebuilt->path.c_str());
+    } else if (file || fileSetAside) {
+        // Only a first start has neither file; anything else means saved progress was lost.
         LogWarning("starting with fresh settings in %s: no usable saved settings were found",
                    path.c_str());
     }
@@ -304,17 +314,23 @@ bool StoreOpening::CreateFresh() {
             FolderSync::Wait, error))
         return false;
     db = OpenExisting(path, error);
-    rows = RowCheck();
+    rows = rebuilt ? rebuilt->check.rows : RowCheck();
+    if (rebuilt) {
+        // Written back at once; the file it came from is aside already, so nothing more is kept.
+        for (const auto& [key, value] : rows.rows) fixes.emplace(key, value);
+        rebuiltFrom = rebuilt->path;
+    }
     return db != nullptr;
 }
 
 bool StoreOpening::MendRows() {
     if (!rows.bad.empty()) {
         // The source as it was, for whoever wants to see what the bad rows held. A restored
-        // copy was read from the last-good file, which the next refresh replaces.
+        // copy was read from the last-good file, which the next refresh replaces; a rebuilt
+        // file's source is aside already.
         const std::string& original = restored ? lastGoodPath : path;
-        const std::string aside = AsideName(original);
-        if (!storefiles::CopyBytes(original, aside, error)) return false;
+        const std::string aside = rebuiltFrom.empty() ? AsideName(original) : rebuiltFrom;
+        if (rebuiltFrom.empty() && !storefiles::CopyBytes(original, aside, error)) return false;
         // The copy's value for a bad row of the file is the player's own, one flush old at most;
         // only without one does the row take the value the owner gives an absent key.
         const RowCheck* copy =

@@ -68,6 +68,7 @@ class StoreOpening {
     bool openedAsIs = false;              // the source is the file as it was
     storefiles::Connection db;            // of the source, at `path`
     SqliteWriter::Batch fixes;            // written back at once
+    std::string rebuiltFrom;              // the file aside whose table the source was made from
 };
 
 }  // namespace to

@@ -276,6 +276,15 @@ TEST(SqliteKeyValueStoreRecoveryTest, DamagedFileIsMovedAsideAndLastGoodCopyRest
     }
 }
 
+// Damage that leaves our table whole beside the strangers: its rows are all there is to go on.
+bool TableIntact(const Damage& damage) {
+    const std::string name = damage.name;
+    return name == "a trigger that deletes progress on every save" || name == "a view" ||
+           name == "an index" || name == "another table beside ours";
+}
+
+// Without a last-good copy the store starts fresh, and says so; only a file whose one fault is
+// what stands beside its whole table gives that table's rows to the fresh file.
 TEST(SqliteKeyValueStoreRecoveryTest, DamagedFileWithoutLastGoodCopyStartsFreshAndSaysSo) {
     for (const Damage& damage : Damages()) {
         SCOPED_TRACE(damage.name);
@@ -288,13 +297,49 @@ TEST(SqliteKeyValueStoreRecoveryTest, DamagedFileWithoutLastGoodCopyStartsFreshA
         std::string error;
         auto store = SqliteKeyValueStore::Open(dir.path, &error);
         ASSERT_NE(store, nullptr) << error;
-        EXPECT_FALSE(store->HasKey("credits"));
+        ASSERT_TRUE(store->WaitForWriter());
+        const bool rebuilt = TableIntact(damage);
+        EXPECT_EQ(store->GetInt("credits"), rebuilt ? std::optional<int32_t>(120) : std::nullopt);
+        EXPECT_EQ(store->HasKey("40"), rebuilt);
         EXPECT_FALSE(dir.Matching("settings.db.broken-").empty());
         EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 1) << log.Problems();
-        EXPECT_EQ(log.Count(LogLevel::Warning, "starting with fresh settings"), 1)
+        EXPECT_EQ(log.Count(LogLevel::Warning, "starting with fresh settings"), rebuilt ? 0 : 1)
             << log.Problems();
+        EXPECT_EQ(log.Count(LogLevel::Warning, "rebuilt"), rebuilt ? 1 : 0) << log.Problems();
+        if (rebuilt) {
+            EXPECT_EQ(testing::Rows(dir.File("settings.db")).size(), 43u);
+        }
         store.reset();
         ExpectHealthyAfterwards(dir.path);
+    }
+}
+
+// A trigger planted in the file and in its copy alike (as an older version let it travel): the
+// rows of the file's table come back, and neither file keeps the trigger.
+TEST(SqliteKeyValueStoreRecoveryTest, TriggerInBothFilesCostsNoRow) {
+    TempDir dir;
+    SaveProgress(dir.path);
+    for (const char* name : {"settings.db", "settings.db.last-good"}) {
+        ASSERT_TRUE(RunSql(dir.File(name),
+                           "CREATE TRIGGER t AFTER UPDATE ON settings BEGIN "
+                           "DELETE FROM settings WHERE key <> new.key; END"));
+    }
+    LogCapture log;
+    std::string error;
+    auto store = SqliteKeyValueStore::Open(dir.path, &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("credits", 121);
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForWriter());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "rebuilt"), 1) << log.Problems();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "fresh"), 0) << log.Problems();
+    for (const char* name : {"settings.db", "settings.db.last-good"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> rows = testing::Rows(dir.File(name));
+        EXPECT_EQ(rows.size(), 43u);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "credits|integer|121"), rows.end());
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "highscore|integer|57"), rows.end());
+        EXPECT_FALSE(RunSql(dir.File(name), "DROP TRIGGER t"));
     }
 }
 
