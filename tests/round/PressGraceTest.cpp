@@ -8,21 +8,17 @@
 #include "platform/ui/RectTransform.h"
 #include "round/MenuController.h"
 #include "round/PressGrace.h"
-#include "support/TestWorld.h"
+#include "support/ShippedSceneTest.h"
 
 namespace to {
 namespace {
 
 using Status = MenuController::MenuStatus;
 
-class PressGraceTest : public ::testing::Test {
+class PressGraceTest : public ShippedSceneTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(world.Load(&error)) << error;
-        world.Step();
-    }
-    Scene& S() { return world.GetScene(); }
+    PressGraceTest() : ShippedSceneTest(11) {}
+
     MenuController& Menu() { return *S().FindComponent<MenuController>(); }
     // Where a control of the offer is, whether or not it is shown yet.
     glm::vec2 Centre(const char* name) {
@@ -30,8 +26,6 @@ class PressGraceTest : public ::testing::Test {
         return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     }
     bool OfferUp() { return Menu().menuSts == Status::retry; }
-
-    TestWorld world{11};
 };
 
 // A finger tapping NO THANKS's spot every 0.2 s through the knock: the taps that come while the

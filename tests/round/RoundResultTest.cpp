@@ -8,27 +8,19 @@
 #include "play/Character.h"
 #include "round/Game.h"
 #include "round/MenuController.h"
-#include "support/TestWorld.h"
+#include "support/ShippedSceneTest.h"
 
 namespace to {
 namespace {
 
 using Status = MenuController::MenuStatus;
 
-class RoundResultTest : public ::testing::Test {
+class RoundResultTest : public ShippedSceneTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(world.Load(&error)) << error;
-        world.Step();
-    }
-    Scene& S() { return world.GetScene(); }
+    RoundResultTest() : ShippedSceneTest(21) {}
+
     MenuController& Menu() { return *S().FindComponent<MenuController>(); }
     Game& TheGame() { return *S().FindComponent<Game>(); }
-    bool Shown(const char* name) {
-        const SceneObject* o = S().Find(name);
-        return o && o->ActiveInHierarchy();
-    }
     std::string Label(const char* path) {
         return S().FindPath(path)->GetComponent<Text>()->GetText();
     }
@@ -51,7 +43,6 @@ class RoundResultTest : public ::testing::Test {
 
     static constexpr const char* kBoard =
         "MainCamera/MenuCanvas/Menu/DragArea/Pages/Main/MenuButtons/LastRound";
-    TestWorld world{21};
     int score = 0;
     int coins = 0;
 };

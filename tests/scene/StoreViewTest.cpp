@@ -6,7 +6,7 @@
 
 #include "menu/MenuPageSwitch.h"
 #include "platform/ui/Text.h"
-#include "support/TestWorld.h"
+#include "support/ShippedSceneTest.h"
 
 namespace to {
 namespace {
@@ -14,23 +14,12 @@ namespace {
 constexpr const char* kThanks =
     "MainCamera/MenuCanvas/Menu/DragArea/Pages/Main/MenuButtons/RateButton/Thanks";
 
-class StoreViewTest : public ::testing::Test {
+class StoreViewTest : public ShippedSceneTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(world.Load(&error)) << error;
-        world.Step();
-    }
-    Scene& S() { return world.GetScene(); }
-    bool Shown(const char* name) {
-        const SceneObject* o = S().Find(name);
-        return o && o->ActiveInHierarchy();
-    }
     bool ThanksShown() {
         const Text* note = S().FindPath(kThanks)->GetComponent<Text>();
         return note->Enabled() && note->Object().ActiveInHierarchy();
     }
-    TestWorld world;
 };
 
 TEST_F(StoreViewTest, ItsSkinsButtonClosesItAndBringsTheCharacterPage) {

@@ -1,7 +1,9 @@
 // The web build in a real browser (headless chromium, WebGL 2 in software), in one run: the
 // page loads with no console error, its first frame is the desktop's menu, touches play, the
-// built-in player's report agrees with the saves, a reload keeps them, a hidden page pauses, and
-// a second tab is refused. Usage: node --test tests/web/  (after building the web preset)
+// built-in player's report agrees with the saves, a reload keeps them, a hidden page pauses, a
+// second tab is refused, a damaged store is moved aside and its last good copy restored, and a
+// second visit starts offline.
+// Usage: node --test tests/web/  (after building the web preset)
 // TALLORDER_DESKTOP names the desktop binary whose offscreen screenshot the menu is compared
 // with (default build/debug/tallorder).
 import { test } from 'node:test';
@@ -91,6 +93,33 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
       await context.close();
     });
 
+  await t.test('the back gesture on the menu leaves the page; no WebGL 2 is said plainly',
+    async () => {
+      const other = await browser.createBrowserContext();
+      const page = await open(other, errors);
+      await page.goto('about:blank');
+      await page.goto(server.url);
+      await firstFrame(page);
+      // A tap lets the page keep a history entry of its own, which the back gesture consumes.
+      await page.touchscreen.tap(270, 200);
+      await sleep(300);
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
+
+      const bare = await open(other, errors);
+      await bare.evaluateOnNewDocument(() => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+        };
+      });
+      await bare.goto(server.url);
+      const said = await bare.$eval('#message', (e) => e.textContent);
+      assert.match(said, /needs WebGL 2/);
+      assert.equal(await bare.evaluate(() => typeof Module.calledRun), 'undefined');
+      await other.close();
+    });
+
   const context = await browser.createBrowserContext();
   let page = await open(context, errors);
   let played;
@@ -151,11 +180,63 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
     await second.close();
   });
 
+  await t.test('a damaged store is moved aside and its last good copy comes back', async () => {
+    const before = path.join(work, 'before.db');
+    await savedFile(page, before);
+    await page.evaluate(() => new Promise((written) => {
+      FS.writeFile('/saves/settings.db', 'not a database any more');
+      Module.onSavesWritten = written;
+      Module.web.persist();
+    }));
+    await page.close();
+    page = await open(context, errors);
+    await page.goto(server.url);
+    await firstFrame(page);
+    const kept = ['.', '..', 'settings.db', 'settings.db.last-good', 'settings.lock'];
+    const files = await page.evaluate(() => FS.readdir('/saves'));
+    assert.ok(files.some((f) => !kept.includes(f)), `nothing was moved aside: ${files}`);
+    const after = path.join(work, 'after.db');
+    await savedFile(page, after);
+    assert.deepEqual(values(after), values(before));
+  });
+
   await context.close();
+
+  await t.test('after a first visit the game starts with the network gone', async () => {
+    // A server of its own, stopped halfway.
+    const own = await serve();
+    const offline = await browser.createBrowserContext();
+    const first = await open(offline, errors);
+    await first.goto(own.url);
+    await firstFrame(first);
+    await first.waitForFunction(async () => {
+      const kept = await caches.open('tallorder-site');
+      return (await kept.keys()).length >= 10;
+    }, { polling: 200, timeout: 60000 });
+    await first.close();
+    own.stop();
+    const again = await open(offline, errors);
+    await again.setOfflineMode(true);
+    await again.goto(own.url);
+    await firstFrame(again);
+    await offline.close();
+  });
+
   await t.test('no page said an error on its console', () => {
     assert.deepEqual(errors, []);
   });
 });
+
+// Every saved key and value of a settings file.
+function values(db) {
+  const read = spawnSync('python3', ['-c', `
+import json, sqlite3, sys
+with sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True) as db:
+    print(json.dumps(dict(db.execute("select key, value from settings")), sort_keys=True))
+`, db], { encoding: 'utf8' });
+  assert.equal(read.status, 0, read.stderr);
+  return JSON.parse(read.stdout);
+}
 
 // The saved progress is what the reported rounds add up to (the desktop's rule, reused).
 function agrees(report, db, rounds) {

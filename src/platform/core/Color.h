@@ -1,6 +1,8 @@
 // RGBA colours of four floats, nominally 0 to 1 each, and the HSV conversion the palettes use.
 #pragma once
 
+#include <cstdint>
+
 namespace to {
 
 struct Color {
@@ -19,6 +21,11 @@ struct Color {
 
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+// A component as the byte an 8-bit colour target holds of it, clamped to [0, 1].
+constexpr uint8_t ColorByte(float v) {
+    return static_cast<uint8_t>((v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v) * 255.0f + 0.5f);
+}
 
 // Every component within tolerance of the other's.
 bool ApproxEqual(const Color& x, const Color& y, float tolerance = 1e-4f);

@@ -19,10 +19,6 @@ class Camera final : public Component {
     float nearPlane = 0.1f;
     float farPlane = 200.0f;
     Color clearColor{0.1f, 0.1f, 0.12f, 1.0f};
-    // Off where a background paints every pixel of the screen each frame: clearing the colour
-    // first would be a whole screen of fill painted over at once. The bars round a box that does
-    // not fill the window are cleared all the same.
-    bool clearColorBuffer = true;
     // The main camera is the one the screen, the canvas and pointer rays use.
     bool main = true;
 
@@ -32,7 +28,6 @@ class Camera final : public Component {
         f("nearPlane", nearPlane);
         f("farPlane", farPlane);
         f("clearColor", clearColor);
-        f("clearColorBuffer", clearColorBuffer);
         f("main", main);
     }
 

@@ -53,6 +53,14 @@ void FrameTarget::Begin(glm::ivec2 drawable) {
 }
 
 void FrameTarget::End() {
+    // Depth is not wanted past the frame: said so, a tile-based GPU never writes it out.
+    if (keepFrames) {
+        const GLenum attachments[] = {GL_DEPTH_STENCIL_ATTACHMENT};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, attachments);
+    } else {
+        const GLenum attachments[] = {GL_DEPTH, GL_STENCIL};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, attachments);
+    }
     haveFrame = true;
 }
 

@@ -24,15 +24,20 @@ LabelCache::Entry& LabelCache::Find(const Key& key, std::string_view text, int64
     }
     Entry& e = *it;
     e.lastUsed = frame;
-    redraw = !(e.key == key) || e.text != text || !e.texture;
-    if (!redraw) return e;
-    e.key = key;
-    e.text.assign(text);
+    if (!(e.key == key) || e.text != text) {
+        e.changedRun = e.changed == frame - 1 ? e.changedRun + 1 : 1;
+        e.changed = frame;
+        e.key = key;
+        e.text.assign(text);
+        e.holds = false;
+    }
+    redraw = !e.holds;
     return e;
 }
 
 void LabelCache::BindForDrawing(Entry& e, const glm::ivec4& rect) {
     e.rect = rect;
+    e.holds = true;
     const glm::ivec2 size(rect.z, rect.w);
     if (!e.texture) {
         glGenTextures(1, &e.texture);
@@ -54,9 +59,11 @@ void LabelCache::BindForDrawing(Entry& e, const glm::ivec4& rect) {
 }
 
 void LabelCache::Trim(int64_t frame) {
-    for (Entry& e : entries)
-        if (frame - e.lastUsed > kKeepFrames) Release(e);
-    std::erase_if(entries, [](const Entry& e) { return e.texture == 0; });
+    std::erase_if(entries, [&](Entry& e) {
+        if (frame - e.lastUsed <= kKeepFrames) return false;
+        Release(e);
+        return true;
+    });
 }
 
 }  // namespace to

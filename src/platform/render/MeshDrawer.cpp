@@ -139,10 +139,15 @@ bool MeshDrawer::Draw(const MeshRenderer& renderer, const Scene* scene,
     glUniform3fv(uniforms.lightColor, 1, glm::value_ptr(lighting.color));
     glUniform1f(uniforms.lit, lit ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    const std::string& texture = material.MainTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.empty() ? textures.White() : textures.Get(texture));
+    bool opaqueTexture = true;
+    glBindTexture(GL_TEXTURE_2D, textures.Get(material.MainTexture(), nullptr, &opaqueTexture));
     glBindVertexArray(mesh->vao);
+    // An opaque mesh has nothing to blend with: reading back what lies under it is wasted
+    // bandwidth, which a tile-based GPU pays for most.
+    const bool opaque = color.a >= kOpaque && opaqueTexture;
+    if (opaque) glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, mesh->count, GL_UNSIGNED_SHORT, nullptr);
+    if (opaque) glEnable(GL_BLEND);
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     return true;

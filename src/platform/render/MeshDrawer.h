@@ -32,6 +32,8 @@ class MeshDrawer {
     // Uploads every mesh the scene may name, so that a copy showing later uploads nothing
     // mid-round.
     void Prepare(const Scene& scene);
+    // A colour at least this opaque is drawn as opaque, in the solid pass and without blending.
+    static constexpr float kOpaque = 0.999f;
     // Draws one mesh of `scene`'s library; false when nothing was drawn (hidden, out of view or
     // unknown, the last logged once).
     bool Draw(const MeshRenderer& renderer, const Scene* scene, const glm::mat4& viewProjection,

@@ -3,17 +3,9 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/MathUtil.h"
 #include "platform/render/RenderShaders.h"
 
 namespace to {
-namespace {
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 QuadBatch::~QuadBatch() {
     if (vao) glDeleteVertexArrays(1, &vao);
@@ -105,7 +97,8 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
         const Color& c = colors[i];
-        const Vertex v{corners[i], uvs[i], {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+        const Vertex v{
+            corners[i], uvs[i], {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}};
         opaque = opaque && v.color[3] == 255;
         vertices.push_back(v);
     }

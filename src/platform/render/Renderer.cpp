@@ -116,9 +116,9 @@ void Renderer::BeginFrame(Scene& s, const ViewportBox& box) {
     const Color clear = camera ? camera->clearColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     // One clear paints the bars and the box alike; from here on everything lands in the box.
-    const bool bars = viewBox.Size() != viewBox.Window();
-    glClear(!camera || camera->clearColorBuffer || bars ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                                        : GL_DEPTH_BUFFER_BIT);
+    // Every buffer is cleared, even the colour a background covers: a tile-based GPU then
+    // starts each tile afresh instead of loading the last frame into it.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const glm::ivec4 inBox = viewBox.GlRect();
     glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
 
@@ -198,7 +198,7 @@ void Renderer::DrawWorld(const Camera& camera) {
     glEnable(GL_CULL_FACE);
     for (MeshRenderer* m : meshList) {
         if (!m->Enabled() || InCanvas(m->Object())) continue;
-        if (m->GetMaterial().MainColor().a < 0.999f) {
+        if (m->GetMaterial().MainColor().a < MeshDrawer::kOpaque) {
             blendedList.push_back({depthOf(m->Object()), BlendedItem(m)});
             continue;
         }

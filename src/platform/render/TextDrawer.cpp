@@ -1,5 +1,6 @@
 #include "platform/render/TextDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -52,6 +53,7 @@ bool TextDrawer::LayOut(const Text& label, float pixelsPerUnit, Layout& out) {
     out.entry = entry;
     out.world = &label.GetTransform().LocalToWorld();
     out.k = label.fontSize / float(bake);
+    out.pixelsPerUnit = pixelsPerUnit;
     out.lo = rect.Min() - rt->PivotPosition();
     out.size = {rect.width, rect.height};
     out.lines = 1;
@@ -129,15 +131,22 @@ void TextDrawer::Draw(const Text& label, const glm::mat4& viewProjection, float 
     bool redraw = false;
     LabelCache::Entry& kept =
         pictures.Find(PictureKey(layout, toClip, box), label.text, frameNumber, redraw);
+    if (redraw && LabelCache::Changing(kept, frameNumber)) {
+        // Moving or fading: drawn as it is, with no switch of target for a picture that would
+        // be shown once.
+        LabelCache::Forget(kept);
+        DrawGlyphs(layout);
+        return;
+    }
     if (redraw) {
         glm::ivec4 px;
         if (!PictureRect(layout, toClip, box, px)) {
-            LabelCache::Forget(kept);  // no glyph, or none of it on the screen
+            LabelCache::KeepEmpty(kept);  // no glyph, or none of it on the screen
             return;
         }
         DrawPicture(kept, layout, px, viewProjection, frame);
     }
-    Composite(kept, box, viewProjection);
+    if (kept.rect.z > 0) Composite(kept, box, viewProjection);
 }
 
 LabelCache::Key TextDrawer::PictureKey(const Layout& layout, const glm::mat4& toClip,
@@ -147,19 +156,25 @@ LabelCache::Key TextDrawer::PictureKey(const Layout& layout, const glm::mat4& to
     key.label = &label;
     key.font = layout.entry;
     size_t n = 0;
-    auto put = [&](float v) { key.values[n++] = v; };
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) put(toClip[c][r]);
-    for (float v :
-         {layout.k, layout.lo.x, layout.lo.y, layout.size.x, layout.size.y, layout.hFraction,
-          layout.vFraction, label.fontSize, label.outlineWidth, box.x, box.y})
-        put(v);
-    for (const Color& c : {label.color, layout.ring}) {
-        put(c.r);
-        put(c.g);
-        put(c.b);
-        put(c.a);
+    // A 64th of a pixel moves an edge by at most four levels of 255.
+    auto pixels = [&](float v) { key.values[n++] = int32_t(std::lround(v * 64.0f)); };
+    // A flat label's place in the box is fixed by three points of its plane; spread as far as
+    // the label reaches, rounding them moves no glyph by more than a fraction of that 64th.
+    const float reach = std::max({layout.size.x, layout.size.y, label.fontSize});
+    for (glm::vec2 p :
+         {layout.lo, layout.lo + glm::vec2(reach, 0.0f), layout.lo + glm::vec2(0.0f, reach)}) {
+        const glm::vec4 clip = toClip * glm::vec4(p, 0.0f, 1.0f);
+        const glm::vec2 at = (glm::vec2(clip) / clip.w + 1.0f) * 0.5f * box;
+        pixels(at.x);
+        pixels(at.y);
     }
+    for (float v : {layout.size.x, layout.size.y, label.fontSize, label.outlineWidth})
+        pixels(v * layout.pixelsPerUnit);
+    key.values[n++] = int32_t(label.alignment);
+    key.values[n++] = int32_t(box.x);
+    key.values[n++] = int32_t(box.y);
+    for (const Color& c : {label.color, layout.ring})
+        for (float v : {c.r, c.g, c.b, c.a}) key.values[n++] = int32_t(ColorByte(v));
     return key;
 }
 

@@ -53,6 +53,7 @@ class TextDrawer {
         const FontCache::Entry* entry = nullptr;
         const glm::mat4* world = nullptr;  // the label's units into the world
         float k = 1.0f;                    // label units per atlas pixel
+        float pixelsPerUnit = 1.0f;        // screen pixels per label unit
         glm::vec2 lo{0.0f};                // the rectangle's lower left corner
         glm::vec2 size{0.0f};
         int lines = 1;

@@ -86,30 +86,33 @@ std::string TextureCache::Resolve(std::string_view path) const {
     return file;
 }
 
-GLuint TextureCache::Get(std::string_view path, glm::ivec2* size) {
+GLuint TextureCache::Get(std::string_view path, glm::ivec2* size, bool* opaque) {
     if (path.empty()) {
         if (size) *size = {1, 1};
+        if (opaque) *opaque = true;
         return white;
     }
     auto it = textures.find(path);
-    if (it != textures.end()) {
-        if (size) *size = it->second.size;
-        return it->second.id;
-    }
+    if (it == textures.end()) it = textures.emplace(std::string(path), Load(path)).first;
+    if (size) *size = it->second.size;
+    if (opaque) *opaque = it->second.opaque;
+    return it->second.id;
+}
+
+TextureCache::Entry TextureCache::Load(std::string_view path) {
     PngImage image;
     std::string error;
-    Entry entry{fallback, {8, 8}};
-    if (PngImage::Load(Resolve(path), image, &error, budget - decodedBytes)) {
-        decodedBytes += image.rgba.size();
-        // Small textures are pixel art (sprites, icons): they stay crisp when magnified.
-        entry = {Upload(image, image.width <= 128 && image.height <= 128),
-                 {image.width, image.height}};
-    } else {
+    if (!PngImage::Load(Resolve(path), image, &error, budget - decodedBytes)) {
         LogError("texture %.*s: %s", int(path.size()), path.data(), error.c_str());
+        return {fallback, {8, 8}, true};
     }
-    textures.emplace(std::string(path), entry);
-    if (size) *size = entry.size;
-    return entry.id;
+    decodedBytes += image.rgba.size();
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    // Small textures are pixel art (sprites, icons): they stay crisp when magnified.
+    return {Upload(image, image.width <= 128 && image.height <= 128),
+            {image.width, image.height},
+            opaque};
 }
 
 GLuint TextureCache::Upload(const PngImage& image, bool pixelArt) {

@@ -30,8 +30,9 @@ class TextureCache {
     // Needs the GL context; makes the built-in textures.
     void Init();
     // The texture for a resource path, loaded on first use; the fallback when it fails.
-    // `size`, when given, receives its size in pixels.
-    GLuint Get(std::string_view path, glm::ivec2* size = nullptr);
+    // `size`, when given, receives its size in pixels, and `opaque` whether every pixel has
+    // full alpha.
+    GLuint Get(std::string_view path, glm::ivec2* size = nullptr, bool* opaque = nullptr);
     GLuint White() const { return white; }
     GLuint Fallback() const { return fallback; }
     // A soft round dot for particles.
@@ -54,7 +55,9 @@ class TextureCache {
     struct Entry {
         GLuint id;
         glm::ivec2 size;
+        bool opaque;
     };
+    Entry Load(std::string_view path);
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures;
     GLuint white = 0, fallback = 0, dot = 0;
     size_t budget, decodedBytes = 0;

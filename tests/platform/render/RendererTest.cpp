@@ -321,6 +321,43 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         LabelChange{"size", [](Text& label, RectTransform&) { label.fontSize = 150; }}));
 
+TEST_F(RenderTest, AKeptLabelIgnoresFloatNoiseAndOneMovingEveryFrameIsDrawnAsItIs) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = GreyPaper(scene);
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.text = "IO";
+    text.fontSize = 200;
+    text.outline = {0, 0, 1, 1};
+    text.outlineWidth = 18;
+    RenderFrame();
+    RenderFrame();
+    const int kept = renderer->DrawCalls();  // the paper and the picture
+    const std::vector<uint8_t> still = pixels;
+
+    r.SetAnchoredPosition({0.0f, 1e-4f});  // far less than a pixel can show
+    RenderFrame();
+    EXPECT_EQ(renderer->DrawCalls(), kept) << "no picture drawn anew";
+    EXPECT_EQ(pixels, still);
+
+    // Rising frame after frame: once it has changed three frames running, it goes straight into
+    // the frame, with no picture of its own, and looks as its picture would.
+    for (int i = 1; i <= 4; ++i) {
+        r.SetAnchoredPosition({0.0f, 7.3f * float(i)});
+        RenderFrame();
+    }
+    EXPECT_EQ(renderer->DrawCalls(), kept) << "the glyphs, and no picture";
+    const std::vector<uint8_t> moving = pixels;
+    RenderFrame();  // at rest: a picture again
+    EXPECT_EQ(renderer->DrawCalls(), kept + 1);
+    ASSERT_EQ(moving.size(), pixels.size());
+    int largest = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        largest = std::max(largest, std::abs(int(moving[i]) - int(pixels[i])));
+    EXPECT_LE(largest, 8);
+    EXPECT_NE(moving, still) << "it did move";
+}
+
 TEST_F(RenderTest, SpriteAndOverlayDraw) {
     AddCamera(2.0f, {0, 0, 0, 1});
     SceneObject& o = scene.CreateObject("Sprite");
