@@ -32,7 +32,11 @@ GameOptions::Parsed AutoplayOptions::Parse(OptionArgument& option) {
     return Parsed::NotMine;
 }
 
-bool AutoplayOptions::Check(const AppOptions&, std::string& error) const {
+bool AutoplayOptions::Check(const AppOptions& app, std::string& error) const {
+    if (autoplay && !app.replay.empty()) {
+        error = "--replay plays the taps of its record: leave out --autoplay";
+        return false;
+    }
     if (rounds && !autoplay) {
         error = "--rounds needs --autoplay: no one else plays the rounds it counts";
         return false;

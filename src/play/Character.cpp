@@ -108,8 +108,13 @@ void Character::OnFrame() {
     Scene& scene = GetScene();
     if (dead) {
         if (deadTimer < kDeathDelay) {
-            deadTimer += scene.Clock().DeltaTime();
-            if (game && deadTimer >= kDeathDelay) game->GameRoundOver();
+            // Counted from the knock's own instant, and the round is over at the instant the two
+            // seconds are up: what comes next (the offer and its grace) starts there too.
+            deadTimer = static_cast<float>(scene.ScaledTime() - knockedAt);
+            if (game && deadTimer >= kDeathDelay) {
+                Scene::InstantScope over(scene, knockedAt + kDeathDelay);
+                game->GameRoundOver();
+            }
         }
         return;
     }
@@ -293,6 +298,7 @@ void Character::CollectCoins(SceneObject& box) {
 void Character::Die(const glm::vec3& p) {
     if (anims) anims->SetEnabled(false);
     dead = true;
+    knockedAt = GetScene().Now();
     glm::vec3 dir = GetTransform().Position() - p;
     // A box centred exactly on the character has no direction to push from: push upwards.
     dir = glm::length(dir) > 1e-6f ? glm::normalize(dir) : glm::vec3(0.0f, 1.0f, 0.0f);

@@ -44,6 +44,7 @@ class Character final : public Component {
     Ref<Game> game;
     float deadTimer = 0.0f;
     bool dead = false;
+    double knockedAt = 0.0;  // scene instant of the knock
     // Where the character stood at the last instant its contacts were looked at: the end of the
     // last frame, to within the fine step the frame is swept in.
     glm::vec3 lastPosition{0.0f};

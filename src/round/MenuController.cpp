@@ -114,11 +114,16 @@ void MenuController::Retry() {
     // The service may answer after this controller is gone (a reload in between): the callback
     // then only counts the video.
     Ref<MenuController> self(this);
-    adHandler->ShowRewardedAd([self](bool finished) {
-        if (self)
+    // The scene stands while the video plays: the round goes on from the instant it was asked
+    // for, whichever frame the answer reaches.
+    const double askedAt = GetScene().Now();
+    adHandler->ShowRewardedAd([self, askedAt](bool finished) {
+        if (self) {
+            Scene::InstantScope at(self->GetScene(), askedAt);
             self->RetryAdWatched(finished);
-        else
+        } else {
             CountWatchedVideo();
+        }
     });
     menuSts = MenuStatus::rewardAd;
 }

@@ -7,12 +7,16 @@
 namespace to {
 
 void PressGrace::OnEnable() {
-    shownFor = 0.0f;
+    shownAt = GetScene().Now();
     // The window appears under a finger that is already down for something else.
     earlyPress = GetScene().Service<Input>().PrimaryHeld();
     std::vector<Button*> found;
     Object().GetComponentsInChildren(found);
     buttons.assign(found.begin(), found.end());
+    // Judged by each press's own instant, so the grace ends at the same moment at any frame
+    // rate; a tolerance of a tenth of a millisecond keeps a press made on the very frame the
+    // grace ends from falling just short of it.
+    for (Button* b : found) b->actsFrom = shownAt + static_cast<double>(seconds) - 1e-4;
     SetOpen(false);
 }
 
@@ -22,10 +26,7 @@ void PressGrace::OnFrame() {
     const Input& input = GetScene().Service<Input>();
     if (!open && input.PrimaryDown()) earlyPress = true;
     if (!input.PrimaryHeld()) earlyPress = false;
-    shownFor += GetScene().Clock().DeltaTime();
-    // A tolerance of a tenth of a millisecond: frames of a sixtieth add up to just under the
-    // grace's own figure.
-    SetOpen(shownFor + 1e-4f >= seconds && !earlyPress);
+    SetOpen(!earlyPress);
 }
 
 void PressGrace::SetOpen(bool on) {

@@ -30,7 +30,7 @@ class PressGrace final : public Component {
   private:
     void SetOpen(bool on);
 
-    float shownFor = 0.0f;
+    double shownAt = 0.0;  // the scene instant the window appeared
     // A press that began too early is still held: its release must not click.
     bool earlyPress = false;
     bool open = true;

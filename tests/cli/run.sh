@@ -80,6 +80,32 @@ cmp -s "$work/d/settings.db" "$work/settings.before" || { echo "FAIL: --report w
 expect 2 1 --headless --frames 5 --data-dir "$work/d" --report "$work"
 expect 1 1 --headless --frames 5 --data-dir "$work/d" --report "$work/no/such/folder/r.json"
 
+# A record of a run's taps: refused in one line when damaged or aimed at the game's own files;
+# played again at other frame rates, its rounds come out the same.
+expect 2 1 --headless --frames 5 --data-dir "$work/d" --record "$work/d/settings.db"
+cmp -s "$work/d/settings.db" "$work/settings.before" || { echo "FAIL: --record wrote over settings.db"; fail=1; }
+expect 2 1 --headless --data-dir "$work/d" --replay "$work/missing.replay"
+printf 'tallorder replay 1\nseed 5\nads instant\ndt 0.02\nend 3\nkey 4\n' >"$work/bad.replay"
+expect 2 1 --headless --data-dir "$work/d" --replay "$work/bad.replay"
+expect 2 1 --headless --data-dir "$work/d" --replay "$work/bad.replay" --autoplay
+rm -rf "$work/rec" "$work/play30" "$work/play120"
+expect 0 0 --headless --autoplay --rounds 2 --seed 4 --ads instant --data-dir "$work/rec" \
+  --record "$work/run.replay" --report "$work/rec.json"
+expect 0 0 --headless --dt 0.0333333 --data-dir "$work/play30" --replay "$work/run.replay" \
+  --report "$work/play30.json"
+expect 0 0 --headless --dt 0.0083333 --data-dir "$work/play120" --replay "$work/run.replay" \
+  --report "$work/play120.json"
+python3 - "$work" <<'PY' || fail=1
+import json, sys
+work = sys.argv[1]
+rounds = {n: json.load(open(f"{work}/{n}.json"))["rounds"] for n in ("rec", "play30", "play120")}
+if len(rounds["rec"]) != 2:
+    sys.exit(f"FAIL: the recorded run closed {len(rounds['rec'])} rounds, want 2")
+for n in ("play30", "play120"):
+    if rounds[n] != rounds["rec"]:
+        sys.exit(f"FAIL: {n} replayed {rounds[n]}, recorded {rounds['rec']}")
+PY
+
 # Output asked for and lost is a failure whichever way the stream is broken, and a closed
 # standard output is no free number for the next file the game opens (the settings lock).
 lost() {

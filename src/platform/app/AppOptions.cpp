@@ -67,7 +67,10 @@ std::string UsageText(std::string_view program, const GameOptions* game) {
         "  --dt SECONDS          headless frame delta (default 1/60)\n"
         "  --ads MODE            simulated (default), instant or none\n"
         "  --screenshot FILE     write the last frame as a PNG\n"
-        "  --report FILE|-       write a JSON report at exit (- for standard output)\n";
+        "  --report FILE|-       write a JSON report at exit (- for standard output)\n"
+        "  --record FILE         write the instants of the run's taps, with its seed and ads mode\n"
+        "  --replay FILE         play the taps of a record again, with its seed and ads mode,\n"
+        "                        until the instant its run ended (at any --dt)\n";
     if (game) text += game->Usage();
     text +=
         "  --version             print the version and exit\n"
@@ -144,6 +147,10 @@ bool ParseArguments(int argc, const char* const* argv, AppOptions& o, std::strin
             if (!option.Value(v)) return false;
             if (v.empty()) return option.Bad(v, "expected a file or -");
             o.report = v;
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!option.Value(v)) return false;
+            if (v.empty()) return option.Bad(v, "expected a file");
+            (arg == "--record" ? o.record : o.replay) = v;
         } else if (arg == "--version") {
             if (!option.NoValue()) return false;
             o.version = true;
@@ -162,6 +169,10 @@ bool ParseArguments(int argc, const char* const* argv, AppOptions& o, std::strin
     }
     if (o.fullscreen && o.windowWidth) {
         error = "--windowed and --fullscreen exclude each other";
+        return false;
+    }
+    if (!o.replay.empty() && o.seed) {
+        error = "--replay plays with the seed of its record: leave out --seed";
         return false;
     }
     if (game && !game->Check(o, error)) return false;

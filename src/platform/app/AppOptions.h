@@ -24,6 +24,8 @@ struct AppOptions {
     std::string ads = "simulated";  // simulated, instant or none
     std::string screenshot;
     std::string report;  // a file, or "-" for standard output
+    std::string record;  // a file the run's taps are written to
+    std::string replay;  // a file of taps to play, with the seed and ads mode they were made with
     bool version = false;
     bool help = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/InputFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/OutputFile.h"
 #include "platform/scene/Scene.h"
@@ -127,19 +128,32 @@ int AppRun::OpenStore() {
 
 int AppRun::CheckOutputs() {
     // A run's outputs must not take the place of what the game keeps.
-    for (const std::string* output : {&options.report, &options.screenshot}) {
+    for (const std::string* output : {&options.report, &options.screenshot, &options.record}) {
         if (output->empty() || *output == "-" ||
             (OutputFile::Check(*output, {store->Path(), store->LastGoodPath()}, &error) &&
              store->KeepsOut(*output, &error)))
             continue;
-        return Fail(2,
-                    std::string(output == &options.report ? "--report " : "--screenshot ") + error);
+        const char* name = output == &options.report       ? "--report "
+                           : output == &options.screenshot ? "--screenshot "
+                                                           : "--record ";
+        return Fail(2, name + error);
     }
     return 0;
 }
 
+int AppRun::ReadReplay() {
+    if (options.replay.empty()) return 0;
+    std::string text;
+    if (!InputFile::Read(options.replay, InputRecord::kMaxBytes, text, &error))
+        return Fail(2, "--replay " + error);
+    if (!InputRecord::Read(text, info.program, replaying, error))
+        return Fail(2, "--replay " + options.replay + ": " + error);
+    return 0;
+}
+
 int AppRun::StartDevices() {
-    seed = ChooseSeed(options);
+    if (const int code = ReadReplay()) return code;
+    seed = options.replay.empty() ? ChooseSeed(options) : replaying.seed;
     random = std::make_unique<Random>(seed);
     reference.size = info.referenceScreen;
     input.SetScreenSize(reference.size);
@@ -169,7 +183,8 @@ int AppRun::StartDevices() {
     audio->SetMuted(options.mute);
 
     SimulatedAdNetwork::Mode adMode = SimulatedAdNetwork::Mode::Simulated;
-    SimulatedAdNetwork::ParseMode(options.ads, adMode);  // the options were checked already
+    // The options were checked already, and so was the record.
+    SimulatedAdNetwork::ParseMode(options.replay.empty() ? options.ads : replaying.ads, adMode);
     ads = std::make_unique<SimulatedAdNetwork>(adMode);
 
     if (options.headless) {
@@ -207,6 +222,7 @@ int AppRun::LoadScene() {
     game.OnStart(*scene, options);
     if (!scene->Load(&error)) return Fail(2, error);
     input.SetScreenSize(backend->DrawableSize());
+    replay = replaying.Script(glm::vec2(backend->DrawableSize()));
     backend->Prepare(*scene);
     return 0;
 }
@@ -240,13 +256,18 @@ bool AppRun::Tick() {
     input.SetSpan(scene->ScaledTime(), scene->ScaledTime() + scene->Clock().ScaledDeltaFor(dt));
     if (!backend->PollEvents(input)) return false;
     input.SetScreenSize(backend->DrawableSize());
+    replay.Apply(input);
     host->Frame(dt);
+    // After the frame, so that the built-in player's taps, given inside it, are kept too.
+    if (!options.record.empty()) recording.Sample(input);
     host->Draw(*backend);
     CountFrame(frameStart);
     ++frames;
     bool running = true;
     if (options.frames && frames >= options.frames) running = false;
     if (game.WantsToStop(*scene)) running = false;
+    // A replay runs as long as the run it plays.
+    if (!options.replay.empty() && scene->ScaledTime() + 1e-9 >= replaying.end) running = false;
     return running;
 }
 
@@ -278,6 +299,17 @@ bool AppRun::WriteReport() {
     return false;
 }
 
+bool AppRun::WriteRecord() {
+    recording.seed = seed;
+    recording.ads = options.replay.empty() ? options.ads : replaying.ads;
+    recording.dt = options.dt;
+    recording.end = scene->ScaledTime();
+    const std::string text = recording.Write(info.program);
+    if (OutputFile::Write(options.record, text.data(), text.size(), &error)) return true;
+    Fail(1, "--record " + error);
+    return false;
+}
+
 int AppRun::Shutdown() {
     scene->Quit();
     game.OnQuit(*scene);
@@ -288,6 +320,7 @@ int AppRun::Shutdown() {
     if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, &error))
         status = Fail(1, error);
     if (!options.report.empty() && !WriteReport()) status = 1;
+    if (!options.record.empty() && !WriteRecord()) status = 1;
     host.reset();
     return status;
 }

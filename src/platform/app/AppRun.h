@@ -20,6 +20,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecord.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -58,6 +60,9 @@ class AppRun {
     std::string DataDirectory();
     void CountFrame(std::chrono::steady_clock::time_point frameStart);
     bool WriteReport();
+    // --replay: reads the record, which gives the run its seed and ads mode.
+    int ReadReplay();
+    bool WriteRecord();
 
     AppDelegate& game;
     const GameInfo& info;
@@ -87,6 +92,11 @@ class AppRun {
     std::unique_ptr<AndroidBridge> android;
     std::unique_ptr<SceneHost> host;
     Scene* scene = nullptr;
+
+    // The taps of --record as they are given, and those of --replay as they are played.
+    InputRecord recording;
+    InputRecord replaying;
+    ScriptedInput replay;
 
     FrameStats stats;
     int64_t frames = 0;

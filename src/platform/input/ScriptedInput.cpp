@@ -11,7 +11,12 @@ void ScriptedInput::Add(const Event& event) {
 }
 
 void ScriptedInput::Apply(Input& input) {
-    while (next < pending.size() && pending[next].at <= input.SpanEnd()) {
+    // A frame holds the instants from its start up to, not including, its end: an event at the
+    // very instant two frames meet belongs to the later one, as it did when it was recorded. A
+    // frame that covers no time (the clock stands) takes what is due at its instant.
+    const bool still = !(input.SpanEnd() > input.SpanStart());
+    while (next < pending.size() &&
+           (pending[next].at < input.SpanEnd() || (still && pending[next].at <= input.SpanEnd()))) {
         const Event& e = pending[next++];
         switch (e.kind) {
             case Kind::Press:

@@ -20,8 +20,8 @@ class ScriptedInput {
 
     // Events at the same instant keep the order they were added in.
     void Add(const Event& event);
-    // Feeds every event due by the end of the input's span into it, after its BeginFrame and
-    // SetSpan. A press and its release in one frame make a click, as the interface reads them.
+    // Feeds every event due before the end of the input's span into it, after its BeginFrame
+    // and SetSpan. A press and its release in one frame make a click, as the interface reads them.
     void Apply(Input& input);
     bool Empty() const { return next == pending.size(); }
     const std::vector<Event>& Events() const { return pending; }

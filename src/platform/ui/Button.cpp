@@ -1,5 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include <utility>
+
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace to {
@@ -14,6 +17,9 @@ void Button::Click() {
 
 void Button::OnPointerDown(const PointerEventData&) {
     if (!interactable) return;
+    // The event system hands the press over at the instant it was made.
+    early = GetScene().Now() < actsFrom;
+    if (early) return;
     pressed = true;
     if (actOnPress) Click();
 }
@@ -23,11 +29,12 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (!actOnPress) Click();
+    if (!actOnPress && !std::exchange(early, false)) Click();
 }
 
 void Button::OnDisable() {
     pressed = false;
+    early = false;
     hovered = false;
 }
 

@@ -23,6 +23,9 @@ class Button final : public Component, public PointerHandler {
     // Acts on the press instead of the click, for controls that must answer before a component
     // that reacts to any press in the same frame (the event system runs before OnFrame).
     bool actOnPress = false;
+    // A press that begins before this scene instant does nothing, to its release: a control
+    // that has just come up ignores a tap meant for what was there, to the instant.
+    double actsFrom = -1e300;
     Event<void()> onClick;
 
     void Fields(FieldVisitor& f) override {
@@ -48,6 +51,7 @@ class Button final : public Component, public PointerHandler {
   private:
     bool pressed = false;
     bool hovered = false;
+    bool early = false;  // held by a press that began before actsFrom
 };
 
 }  // namespace to

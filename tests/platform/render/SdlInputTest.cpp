@@ -59,6 +59,32 @@ TEST_F(SdlInputTest, MouseIsScaledToDrawablePixels) {
     EXPECT_FALSE(input.PrimaryHeld());
 }
 
+// An event's timestamp places it in the frame's span as it lay between the last poll and this
+// one: a press half way between them happened half way through the frame.
+TEST_F(SdlInputTest, EventsTakeTheirInstantFromTheirTimestamps) {
+    sdl.BeginPoll(1000);
+    sdl.BeginPoll(1040);
+    input.SetSpan(2.0, 2.04);
+    SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    down.common.timestamp = 1010;
+    sdl.Handle(down, input);
+    SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, 10, 20);
+    up.common.timestamp = 1030;
+    sdl.Handle(up, input);
+    EXPECT_NEAR(input.PressInstant(), 2.01, 1e-9);
+    EXPECT_NEAR(input.ReleaseInstant(), 2.03, 1e-9);
+
+    // One from outside the window (a stale stamp, or SDL's clock wrapping) counts as the end.
+    input.BeginFrame();
+    sdl.BeginPoll(1080);
+    input.SetSpan(2.04, 2.08);
+    SDL_Event key = Key(SDL_KEYDOWN, SDLK_SPACE);
+    key.common.timestamp = 900;
+    sdl.Handle(key, input);
+    EXPECT_TRUE(input.AnyPressBegan());
+    EXPECT_NEAR(input.PressInstant(), 2.08, 1e-9);
+}
+
 TEST_F(SdlInputTest, FirstFingerIsThePointerAndOthersOnlyTap) {
     SDL_Event copy = Mouse(SDL_MOUSEBUTTONDOWN, 1, 1);
     copy.button.which = SDL_TOUCH_MOUSEID;
