@@ -1,7 +1,8 @@
 // The web build in a real browser (headless chromium, WebGL 2 in software), in one run: the
 // page loads with no console error, its first frame is the desktop's menu, touches play, the
-// built-in player's report agrees with the saves, a reload keeps them, a hidden page pauses, and
-// a second tab is refused, a damaged store is moved aside and its last good copy restored.
+// built-in player's report agrees with the saves, a reload keeps them, a hidden page pauses, a
+// second tab is refused, a damaged store is moved aside and its last good copy restored, and a
+// second visit starts offline.
 // Usage: node --test tests/web/  (after building the web preset)
 // TALLORDER_DESKTOP names the desktop binary whose offscreen screenshot the menu is compared
 // with (default build/debug/tallorder).
@@ -200,6 +201,27 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
   });
 
   await context.close();
+
+  await t.test('after a first visit the game starts with the network gone', async () => {
+    // A server of its own, stopped halfway.
+    const own = await serve();
+    const offline = await browser.createBrowserContext();
+    const first = await open(offline, errors);
+    await first.goto(own.url);
+    await firstFrame(first);
+    await first.waitForFunction(async () => {
+      const kept = await caches.open('tallorder-site');
+      return (await kept.keys()).length >= 10;
+    }, { polling: 200, timeout: 60000 });
+    await first.close();
+    own.stop();
+    const again = await open(offline, errors);
+    await again.setOfflineMode(true);
+    await again.goto(own.url);
+    await firstFrame(again);
+    await offline.close();
+  });
+
   await t.test('no page said an error on its console', () => {
     assert.deepEqual(errors, []);
   });
