@@ -17,6 +17,7 @@ problem() { echo "FAIL: $*"; fail=1; }
 # Lines on stderr that are not the game's informational chatter.
 error_lines() { grep -vc '^tallorder: \(info\|debug\|warning\):' "$1"; }
 saved() { timeout 10 sqlite3 "$1" "select value from settings where key = '$2'"; }
+triggers() { sqlite3 "$1" "select count(*) from sqlite_schema where type = 'trigger'"; }
 # play DIR NAME ARGS...: a headless run that must end well within a minute.
 play() {
   local d=$1 name=$2
@@ -97,24 +98,23 @@ done
 
 part_trigger() {
 # A trigger planted in the file never runs: the file is set aside and its last-good copy goes on.
+# It would empty the table on the first save that reached it.
+local plant='create trigger t after update on settings begin delete from settings where key <> new.key; end'
 local d=$work/trigger
 progress "$d" trigger
-sqlite3 "$d/settings.db" \
-  "create trigger t after update on settings begin delete from settings where key <> new.key; end"
+sqlite3 "$d/settings.db" "$plant"
 play "$d" trigger --autoplay --rounds 2 --seed 6
 grep -q 'warning: .*holds a trigger' "$work/trigger.err" || { problem "no warning"; cat "$work/trigger.err"; }
 for f in settings.db settings.db.last-good; do
   [[ $(saved "$d/$f" timesPlayed) == 5 && $(saved "$d/$f" 5) == 1 &&
     -n $(saved "$d/$f" consequentDays) ]] || problem "$f lost progress to the trigger"
-  [[ $(sqlite3 "$d/$f" "select count(*) from sqlite_schema where type = 'trigger'") == 0 ]] ||
-    problem "$f still holds the trigger"
+  [[ $(triggers "$d/$f") == 0 ]] || problem "$f still holds the trigger"
 done
 # Planted in both files, as an older version let it travel: the table's rows go on without it.
 d=$work/trigger-both
 progress "$d" trigger-both
 for f in settings.db settings.db.last-good; do
-  sqlite3 "$d/$f" \
-    "create trigger t after update on settings begin delete from settings where key <> new.key; end"
+  sqlite3 "$d/$f" "$plant"
 done
 play "$d" trigger-both --autoplay --rounds 2 --seed 6
 grep -q 'warning: rebuilt the settings' "$work/trigger-both.err" ||
@@ -122,7 +122,7 @@ grep -q 'warning: rebuilt the settings' "$work/trigger-both.err" ||
 for f in settings.db settings.db.last-good; do
   [[ $(saved "$d/$f" timesPlayed) == 5 && $(saved "$d/$f" 5) == 1 ]] ||
     problem "trigger in both: $f lost progress (timesPlayed $(saved "$d/$f" timesPlayed))"
-  [[ $(sqlite3 "$d/$f" "select count(*) from sqlite_schema where type = 'trigger'") == 0 ]] ||
+  [[ $(triggers "$d/$f") == 0 ]] ||
     problem "trigger in both: $f still holds the trigger"
 done
 }
