@@ -16,6 +16,7 @@
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/InputFile.h"
 #include "platform/core/Log.h"
@@ -163,24 +164,17 @@ int AppRun::StartDevices() {
                                     : reference.size;
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
-        backend =
-            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
-                                  !options.screenshot.empty(), assets, info.title, &error);
+        // The audio output opens while the renderer loads; the scene's sounds wait for it.
+        backend = WindowBackend::Create(
+            {options.windowWidth, options.windowHeight}, options.fullscreen,
+            !options.screenshot.empty(), assets, info.title, &error,
+            [this] { audioOpening = std::make_unique<MixerAudioOpener>(true); });
         // A bad scene file is the first thing a run says, as it was read first.
         if (!backend) {
             if (const int code = AwaitScene()) return code;
             return Fail(1, error);
         }
     }
-
-    if (!options.headless) {
-        audio = MixerAudioDevice::Open(&error);
-        if (!audio) LogWarning("no sound: %s", error.c_str());
-    }
-    // Nobody reads the silent device's record in a run of the game.
-    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
-    audio->SetAssetRoot(assets);
-    audio->SetMuted(options.mute);
 
     SimulatedAdNetwork::Mode adMode = SimulatedAdNetwork::Mode::Simulated;
     // The options were checked already, and so was the record.
@@ -204,6 +198,18 @@ int AppRun::StartDevices() {
 }
 
 int AppRun::LoadScene() {
+    // Components load their clips as they are made, and the game may start its music.
+    if (audioOpening) {
+        std::string why;
+        audio = audioOpening->Take(&why);
+        audioOpening.reset();
+        if (!audio) LogWarning("no sound: %s", why.c_str());
+    }
+    // Nobody reads the silent device's record in a run of the game.
+    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
+    audio->SetAssetRoot(assets);
+    audio->SetMuted(options.mute);
+
     Services lent;
     lent.input = &input;
     lent.random = random.get();

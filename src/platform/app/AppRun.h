@@ -17,6 +17,7 @@
 #include "platform/app/FrameStats.h"
 #include "platform/app/SceneHost.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerAudioOpener.h"
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
 #include "platform/input/Input.h"
@@ -87,6 +88,8 @@ class AppRun {
     std::unique_ptr<Backend> backend;
     // Shared materials by name; renderers copy one on their first write of their own.
     MaterialLibrary materials;
+    // Until LoadScene takes the output it opened; it may still be running until then.
+    std::unique_ptr<MixerAudioOpener> audioOpening;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/PcmUpsample.h"
 #include "platform/audio/WavData.h"
 #include "platform/core/Log.h"
@@ -67,18 +68,11 @@ bool ToOutputFormat(const MixerLibrary& mix, const WavData& data, std::vector<ui
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
-    const MixerLibrary* mix = MixerLibrary::Get(error);
-    if (!mix) return nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (error) *error = std::string("no audio output: ") + SDL_GetError();
-        return nullptr;
-    }
-    // 1024 frames at 44.1 kHz: about 23 ms from a tap to its sound.
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (error) *error = std::string("cannot open the audio output: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    return MixerAudioOpener(false).Take(error);
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Adopt(const MixerLibrary& library) {
+    const MixerLibrary* mix = &library;
     mix->AllocateChannels(kChannels);
     LogInfo("audio output on %s", SDL_GetCurrentAudioDriver());
     auto device = std::make_unique<MixerAudioDevice>(Token{}, *mix);

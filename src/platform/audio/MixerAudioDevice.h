@@ -36,6 +36,9 @@ class MixerAudioDevice final : public AudioDevice {
     // Opens the system's audio output; null with one line in `error` when there is none (the
     // app then runs with the null device).
     static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+    // Takes over an output SDL_mixer has open, with a count on SDL's audio subsystem: both are
+    // let go of when the device dies (MixerAudioOpener opens them).
+    static std::unique_ptr<MixerAudioDevice> Adopt(const MixerLibrary& library);
     // Made only by Open, once the output is open.
     MixerAudioDevice(Token, const MixerLibrary& library) : mix(library) {}
     MixerAudioDevice(const MixerAudioDevice&) = delete;

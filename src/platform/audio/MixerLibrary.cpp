@@ -13,7 +13,7 @@ const MixerLibrary* Load(std::string*) {
     static const MixerLibrary linked{
         Mix_OpenAudio, Mix_CloseAudio,  Mix_AllocateChannels, Mix_QuerySpec, Mix_QuickLoad_RAW,
         Mix_FreeChunk, Mix_PlayChannel, Mix_HaltChannel,      Mix_Playing,   Mix_Pause,
-        Mix_Resume,    Mix_Volume,      Mix_MasterVolume,     Mix_HookMusic};
+        Mix_Resume,    Mix_Volume,      Mix_MasterVolume,     Mix_HookMusic, Mix_SetPostMix};
     return &linked;
 }
 #else
