@@ -21,10 +21,11 @@ int MixerVolume(float volume) {
 // The clip's samples resampled into the output's format, at their exact size: SDL_mixer's own
 // loader keeps its whole conversion buffer, sixteen times a mono 22 kHz track (11 MB for 16 s of
 // music). Fed in slices so the converter's work buffer stays small too.
-bool ToOutputFormat(const WavData& data, std::vector<uint8_t>& out, std::string* error) {
+bool ToOutputFormat(const MixerLibrary& mix, const WavData& data, std::vector<uint8_t>& out,
+                    std::string* error) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) {
+    if (!mix.QuerySpec(&rate, &format, &channels)) {
         *error = "the audio output is closed";
         return false;
     }
@@ -66,31 +67,33 @@ bool ToOutputFormat(const WavData& data, std::vector<uint8_t>& out, std::string*
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio output: ") + SDL_GetError();
         return nullptr;
     }
     // 1024 frames at 44.1 kHz: about 23 ms from a tap to its sound.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (error) *error = std::string("cannot open the audio output: ") + Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (error) *error = std::string("cannot open the audio output: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    mix->AllocateChannels(kChannels);
     LogInfo("audio output on %s", SDL_GetCurrentAudioDriver());
-    auto device = std::make_unique<MixerAudioDevice>(Token{});
-    device->stream = std::make_unique<MixerMusicStream>();
+    auto device = std::make_unique<MixerAudioDevice>(Token{}, *mix);
+    device->stream = std::make_unique<MixerMusicStream>(*mix);
     // Clips are kept converted to the output's format, and counted against the budget so.
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels))
+    if (mix->QuerySpec(&rate, &format, &channels))
         device->clips.SetOutputFormat(rate, channels, SDL_AUDIO_BITSIZE(format) / 8);
     // The output is opened as 16-bit samples (the format may not change); any other would be
     // left as mixed, only quieter.
     if (format == AUDIO_S16SYS) {
         device->limiter = std::make_unique<PeakLimiter>(kOutputGain, kOutputCeiling,
                                                         kLimiterRelease, rate, channels);
-        Mix_SetPostMix(
+        mix->SetPostMix(
             [](void* self, Uint8* bytes, int length) {
                 static_cast<PeakLimiter*>(self)->Process(
                     reinterpret_cast<int16_t*>(bytes),
@@ -102,12 +105,12 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    mix.SetPostMix(nullptr, nullptr);
+    mix.HaltChannel(-1);
     stream.reset();  // no audio thread reads a chunk after this
     for (auto& [path, converted] : chunks)
-        if (converted.chunk) Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+        if (converted.chunk) mix.FreeChunk(converted.chunk);
+    mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -141,12 +144,12 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const SoundClip& clip) {
         return nullptr;
     }
     std::string error;
-    if (!ToOutputFormat(clip.Data(), made.samples, &error)) {
+    if (!ToOutputFormat(mix, clip.Data(), made.samples, &error)) {
         LogError("sound \"%s\": cannot be converted: %s", clip.Path().c_str(), error.c_str());
         return nullptr;
     }
     // The chunk only points at the samples: freeing it leaves them to us.
-    made.chunk = Mix_QuickLoad_RAW(made.samples.data(), Uint32(made.samples.size()));
+    made.chunk = mix.QuickLoadRaw(made.samples.data(), Uint32(made.samples.size()));
     return made.chunk;
 }
 
@@ -158,7 +161,7 @@ AudioDevice::VoiceId MixerAudioDevice::PlaySound(PlayerId player, const SoundCli
     // The channel is chosen here rather than by SDL_mixer so its volume is set before it plays.
     int channel = -1;
     for (int c = 0; c < kChannels; ++c)
-        if (!Mix_Playing(c)) {
+        if (!mix.Playing(c)) {
             channel = c;
             break;
         }
@@ -166,12 +169,12 @@ AudioDevice::VoiceId MixerAudioDevice::PlaySound(PlayerId player, const SoundCli
         LogDebug("sound \"%s\" dropped: every channel is busy", clip.Path().c_str());
         return 0;
     }
-    Mix_Volume(channel, MixerVolume(volume * kEffectsGain));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        LogWarning("sound \"%s\" cannot play: %s", clip.Path().c_str(), Mix_GetError());
+    mix.Volume(channel, MixerVolume(volume * kEffectsGain));
+    if (mix.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        LogWarning("sound \"%s\" cannot play: %s", clip.Path().c_str(), SDL_GetError());
         return 0;
     }
-    if (paused) Mix_Pause(channel);
+    if (paused) mix.Pause(channel);
     channels[size_t(channel)] = {player, nextVoice};
     return nextVoice++;
 }
@@ -179,7 +182,7 @@ AudioDevice::VoiceId MixerAudioDevice::PlaySound(PlayerId player, const SoundCli
 bool MixerAudioDevice::IsSoundPlaying(VoiceId voice) const {
     if (!voice) return false;
     for (int c = 0; c < kChannels; ++c)
-        if (channels[size_t(c)].voice == voice) return Mix_Playing(c) != 0;
+        if (channels[size_t(c)].voice == voice) return mix.Playing(c) != 0;
     return false;
 }
 
@@ -187,7 +190,7 @@ void MixerAudioDevice::StopSound(VoiceId voice) {
     if (!voice) return;
     for (int c = 0; c < kChannels; ++c)
         if (channels[size_t(c)].voice == voice) {
-            Mix_HaltChannel(c);
+            mix.HaltChannel(c);
             channels[size_t(c)] = {};
         }
 }
@@ -195,7 +198,7 @@ void MixerAudioDevice::StopSound(VoiceId voice) {
 void MixerAudioDevice::StopSounds(PlayerId player) {
     for (int c = 0; c < kChannels; ++c)
         if (channels[size_t(c)].player == player) {
-            Mix_HaltChannel(c);
+            mix.HaltChannel(c);
             channels[size_t(c)] = {};
         }
 }
@@ -268,7 +271,7 @@ void MixerAudioDevice::Update(float) {
 
 void MixerAudioDevice::SetMuted(bool on) {
     muted = on;
-    Mix_MasterVolume(on ? 0 : MIX_MAX_VOLUME);
+    mix.MasterVolume(on ? 0 : MIX_MAX_VOLUME);
     ApplyMusicVolume();
 }
 
@@ -276,9 +279,9 @@ void MixerAudioDevice::SetPaused(bool on) {
     if (paused == on) return;
     paused = on;
     if (on)
-        Mix_Pause(-1);
+        mix.Pause(-1);
     else
-        Mix_Resume(-1);
+        mix.Resume(-1);
     ApplyMusicHold();
 }
 

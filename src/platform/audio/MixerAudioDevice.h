@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MixerMusicStream.h"
 #include "platform/audio/PeakLimiter.h"
 #include "platform/audio/SoundClipCache.h"
@@ -36,7 +37,7 @@ class MixerAudioDevice final : public AudioDevice {
     // app then runs with the null device).
     static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
     // Made only by Open, once the output is open.
-    explicit MixerAudioDevice(Token) {}
+    MixerAudioDevice(Token, const MixerLibrary& library) : mix(library) {}
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
@@ -91,6 +92,7 @@ class MixerAudioDevice final : public AudioDevice {
         Mix_Chunk* chunk = nullptr;  // over `samples`; null when the clip cannot be converted
     };
     std::unordered_map<std::string, Converted> chunks;
+    const MixerLibrary& mix;
     std::unique_ptr<MixerMusicStream> stream;
     std::unique_ptr<PeakLimiter> limiter;  // run on the audio thread only, after the mix
     std::array<Channel, kChannels> channels{};

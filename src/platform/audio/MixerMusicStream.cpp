@@ -5,17 +5,17 @@
 
 namespace to {
 
-MixerMusicStream::MixerMusicStream() {
-    Mix_QuerySpec(&frequency, &format, &channels);
+MixerMusicStream::MixerMusicStream(const MixerLibrary& library) : mix(library) {
+    mix.QuerySpec(&frequency, &format, &channels);
     channels = std::max(channels, 1);
     frameBytes = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(channels);
     block.resize(kBlockFrames * size_t(channels));
-    Mix_HookMusic(&MixerMusicStream::Mix, this);
+    mix.HookMusic(&MixerMusicStream::Mix, this);
 }
 
 MixerMusicStream::~MixerMusicStream() {
     // SDL_mixer takes its own lock here, so no Mix is running once this returns.
-    Mix_HookMusic(nullptr, nullptr);
+    mix.HookMusic(nullptr, nullptr);
 }
 
 void MixerMusicStream::Mix(void* self, Uint8* out, int length) {

@@ -6,6 +6,8 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/audio/MixerLibrary.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +26,7 @@ class MixerMusicStream {
     static constexpr size_t kBlockFrames = 1024;
 
     // Installs itself as SDL_mixer's music hook; the output must be open.
-    MixerMusicStream();
+    explicit MixerMusicStream(const MixerLibrary& library);
     MixerMusicStream(const MixerMusicStream&) = delete;
     MixerMusicStream& operator=(const MixerMusicStream&) = delete;
     // Removes the hook; after that the audio thread no longer reads any track.
@@ -55,6 +57,7 @@ class MixerMusicStream {
     // Under the lock; hands back the decoder it drops, to be freed outside the lock.
     std::unique_ptr<MusicDecoder> Clear();
 
+    const MixerLibrary& mix;
     mutable std::mutex lock;                // the audio thread's Mix against everything else
     const Uint8* samples = nullptr;         // a track in the output's format
     std::unique_ptr<MusicDecoder> decoder;  // or one decoded as it plays
