@@ -39,7 +39,14 @@ local d=$work/lock
 progress "$d" lock
 "$bin" --headless --autoplay --rounds 25 --ads instant --data-dir "$d" 2>"$work/first.err" &
 local first=$!
-sleep 1
+# Wait until the first run holds the folder, read from the kernel's table of locks so that the
+# wait itself never takes the lock (a loaded machine can take seconds to get there).
+local inode
+inode=$(stat -c %i "$d")
+for _ in $(seq 600); do
+  grep -q ":$inode " /proc/locks && break
+  sleep 0.05
+done
 rm -f "$d/settings.lock"
 : >"$work/other" && mv "$work/other" "$d/settings.lock"
 rm -f "$d/settings.lock"
