@@ -3,6 +3,7 @@
 // around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -211,6 +212,15 @@ TEST_F(CharacterPageTest, ATapOnASkinThePlayerCannotAffordShakesItAndSaysWhatIsM
     EXPECT_EQ(world.audio.PlayCount(NameOf(SoundEffect::Refuse)), 1);
     EXPECT_TRUE(refusal.Object().ActiveInHierarchy());
     EXPECT_EQ(refusal.GetText(), "5 MORE COINS NEEDED");
+    // The line sits between the title and the list: over the first row it would write across
+    // the frame of the skin being worn.
+    const UiRect line = refusal.Object().GetComponent<RectTransform>()->ScreenRect();
+    const UiRect window =
+        List().Object().FindChild("List")->GetComponent<RectTransform>()->ScreenRect();
+    const float clearance = std::min(std::abs(line.Center().y - window.y),
+                                     std::abs(line.Center().y - (window.y + window.height)));
+    EXPECT_FALSE(window.Contains(line.Center()));
+    EXPECT_GE(clearance, refusal.fontSize * 0.5f + refusal.outlineWidth) << "touches the list";
     world.Step(6);
     EXPECT_GT(std::abs(Preview(1).GetTransform().LocalPosition().x - restX), 5.0f) << "it shakes";
 

@@ -7,14 +7,25 @@ namespace to {
 
 AudioDevice::PlayerId NullAudioDevice::AddPlayer(std::string name) {
     PlayerId id = nextPlayer++;
-    players.emplace(id, std::move(name));
+    // Players come and go with the objects a round makes: a freed slot is reused rather than a
+    // map node allocated for each.
+    Player* slot = FindPlayer(0);
+    if (!slot) slot = &players.emplace_back();
+    slot->id = id;
+    slot->name.assign(name);
     return id;
+}
+
+NullAudioDevice::Player* NullAudioDevice::FindPlayer(PlayerId id) {
+    auto it =
+        std::find_if(players.begin(), players.end(), [id](const Player& p) { return p.id == id; });
+    return it == players.end() ? nullptr : &*it;
 }
 
 void NullAudioDevice::RemovePlayer(PlayerId player) {
     StopSounds(player);
     if (music.owner == player) StopMusic();
-    players.erase(player);
+    if (Player* p = player ? FindPlayer(player) : nullptr) p->id = 0;
 }
 
 void NullAudioDevice::Record(PlayerId player, const SoundClip& clip, float volume, bool loop,
@@ -24,7 +35,7 @@ void NullAudioDevice::Record(PlayerId player, const SoundClip& clip, float volum
     PlayRecord& r = plays.emplace_back();
     r.clip = std::string(clip.Name());
     r.path = clip.Path();
-    if (auto it = players.find(player); it != players.end()) r.player = it->second;
+    if (Player* p = player ? FindPlayer(player) : nullptr) r.player = p->name;
     r.playerId = player;
     r.frame = frame;
     r.time = time;

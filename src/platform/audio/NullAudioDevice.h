@@ -6,7 +6,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -99,7 +98,13 @@ class NullAudioDevice final : public AudioDevice {
                 bool isMusic, double start);
 
     SoundClipCache clips;
-    std::unordered_map<PlayerId, std::string> players;
+    struct Player {
+        PlayerId id = 0;  // 0: a free slot, kept with its name's storage for the next player
+        std::string name;
+    };
+    Player* FindPlayer(PlayerId id);
+
+    std::vector<Player> players;
     std::vector<Voice> voices;
     std::deque<PlayRecord> plays;
     size_t recordLimit;

@@ -188,14 +188,11 @@ void PhysicsWorld::PlaceFixed(BoxCollider& c) {
         Aabb(o, min, max);
         WakeBodiesNear(ToGlm(min), ToGlm(max));
     }
-    if (inWorld && !(c.shape->getLocalScaling() == scale)) {
-        // Bullet wants a shape changed only while its object is out of the world.
-        bt->world.removeCollisionObject(&o);
-        c.shape->setLocalScaling(scale);
-        o.setCollisionShape(c.shape.get());
-        o.setWorldTransform(btTransform(ToBt(box.rotation), ToBt(box.centre)));
-        bt->world.addCollisionObject(&o, kFixedGroup, kFixedMask);
-    } else if (inWorld) {
+    if (inWorld) {
+        // The shape stays the same box, so a new size is a scaling change in place; taking the
+        // object out and back in would remake its broadphase entry and its contacts, every
+        // frame a landed box bounces.
+        if (!(c.shape->getLocalScaling() == scale)) c.shape->setLocalScaling(scale);
         o.setWorldTransform(btTransform(ToBt(box.rotation), ToBt(box.centre)));
         bt->world.updateSingleAabb(&o);
     } else {

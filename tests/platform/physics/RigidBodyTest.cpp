@@ -81,6 +81,32 @@ TEST_F(RigidBodyTest, BodiesLandOnBoxesWhereCodeHasMovedThem) {
     EXPECT_LT(Pos(overOld).y, -5.0f);
 }
 
+// A box resized while bodies rest on it (a landed box bouncing) must carry them at its new top,
+// whether the collider's size or its object's scale changes, growing or shrinking.
+TEST_F(RigidBodyTest, BodiesRestOnTheNewTopOfAResizedBox) {
+    BoxCollider& bySize = AddBox("bySize", {0, 0, 0}, {2, 1, 2});
+    BoxCollider& byScale = AddBox("byScale", {10, 0, 0}, {2, 1, 2});
+    RigidBody& onSize = AddBody("onSize", {0, 3, 0});
+    RigidBody& onScale = AddBody("onScale", {10, 3, 0});
+    Frames(120);
+    ASSERT_NEAR(Pos(onSize).y, 1.0f, 0.02f);
+    ASSERT_NEAR(Pos(onScale).y, 1.0f, 0.02f);
+
+    bySize.SetSize({2, 3, 2});
+    byScale.GetTransform().SetLocalScale({1, 3, 1});
+    Frames(120);
+    EXPECT_NEAR(Pos(onSize).y, 2.0f, 0.05f);
+    EXPECT_NEAR(Pos(onScale).y, 2.0f, 0.05f);
+    EXPECT_EQ(Overlap({0, 1.2f, 0}, glm::vec3(0.1f), glm::quat(1, 0, 0, 0), Mask({"Default"})),
+              (Names{"bySize"}));
+
+    bySize.SetSize({2, 0.5f, 2});
+    byScale.GetTransform().SetLocalScale({1, 0.5f, 1});
+    Frames(120);
+    EXPECT_NEAR(Pos(onSize).y, 0.75f, 0.05f);
+    EXPECT_NEAR(Pos(onScale).y, 0.75f, 0.05f);
+}
+
 TEST_F(RigidBodyTest, ABodyMovedByCodeGoesOnFromThereWithItsVelocity) {
     RigidBody& body = AddBody("ball", {0, 10, 0});
     Steps(10);
