@@ -60,6 +60,12 @@ void MenuController::OnCreate() {
     On("RateUs", [this] { RateUs(); });
 }
 
+void MenuController::OnStart() {
+    // Both are made with the scene and live as long as this controller.
+    pause = GetScene().FindComponent<RoundPause>(true);
+    pages = GetScene().FindComponent<MenuPageSwitch>(true);
+}
+
 void MenuController::StartGame() {
     if (StartGameEvent.Invoke()) SetShown(menuButtons, false);
     menuSts = MenuStatus::game;
@@ -174,7 +180,19 @@ void MenuController::UpdateHighScore(int32_t hs) {
 
 void MenuController::OnFrame() {
     AnimateHighScore();
-    if (GetScene().Service<Input>().BackReleased()) Back();
+    Scene& scene = GetScene();
+    if (scene.Service<Input>().BackReleased()) Back();
+    // A scene about to be made again says nothing of where the player will be.
+    if (!scene.ReloadPending()) scene.Service<AndroidBridge>().SetBackSteps(BackSteps());
+}
+
+bool MenuController::PausableRound() const {
+    return pause && pause->Object().ActiveInHierarchy() && pause->InRound();
+}
+
+bool MenuController::OffMainPage() const {
+    return pages && pages->Object().ActiveInHierarchy() &&
+           pages->Page() != MenuPageSwitch::Pages::MAIN;
 }
 
 void MenuController::Back() {
@@ -188,16 +206,28 @@ void MenuController::Back() {
         Skip();
         return;
     }
-    if (RoundPause* pause = scene.FindComponent<RoundPause>(); pause && pause->InRound()) {
+    if (PausableRound()) {
         pause->Pause();
         return;
     }
-    if (MenuPageSwitch* pages = scene.FindComponent<MenuPageSwitch>();
-        pages && pages->Page() != MenuPageSwitch::Pages::MAIN) {
+    if (OffMainPage()) {
         pages->pageNum = 1;  // positional: 0 OPTIONS, 1 MAIN, 2 CHARACTER
         return;
     }
     scene.Service<AndroidBridge>().MoveTaskToBack();
+}
+
+int MenuController::BackSteps() {
+    // In Back's order: a window over the offer closes before the offer is declined, and a
+    // round counts the same whatever is shown over it (its PAUSED panel among them).
+    shownWindows.clear();
+    GetScene().FindComponents(shownWindows);
+    int windows = 0;
+    for (const BackCloses* window : shownWindows)
+        if (window->Enabled()) ++windows;
+    if (menuSts == MenuStatus::retry) return windows + 1;
+    if (PausableRound()) return kRoundBackSteps;
+    return windows + (OffMainPage() ? 1 : 0);
 }
 
 void MenuController::AnimateHighScore() {

@@ -13,11 +13,16 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "round/AdHandler.h"
 
 namespace to {
+
+class BackCloses;
+class MenuPageSwitch;
+class RoundPause;
 
 class MenuController final : public Component {
     TO_COMPONENT(MenuController)
@@ -75,6 +80,7 @@ class MenuController final : public Component {
 
     // The buttons of the menu scene reach the operations they are bound to by message name.
     void OnCreate() override;
+    void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
 
@@ -92,6 +98,12 @@ class MenuController final : public Component {
     // pauses a round, returns to the main page, and only from there sends the game to the
     // background.
     void Back();
+    // How many presses Back answers from here before one would send the game away: one for each
+    // shown window, one for a page other than MAIN, one for the continue offer. A round never
+    // runs out of them (a press pauses it, the next plays on): it counts two, so that a second
+    // press made before the first is answered still stays in the game.
+    int BackSteps();
+    static constexpr int kRoundBackSteps = 2;
     void ToggleStore();
     void HideStore();
     // Kept for the buttons bound to them; achievements have no panel of their own.
@@ -112,7 +124,13 @@ class MenuController final : public Component {
 
   private:
     void AnimateHighScore();
+    bool PausableRound() const;
+    bool OffMainPage() const;
     static void CountWatchedVideo();
+
+    Ref<RoundPause> pause;
+    Ref<MenuPageSwitch> pages;
+    std::vector<BackCloses*> shownWindows;  // kept between frames for its room
 };
 
 }  // namespace to

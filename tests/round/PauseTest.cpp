@@ -269,9 +269,13 @@ TEST_F(PauseTest, FocusLostAndBackWithinAFrameInTheMenuLeavesTheNextRoundsMusicO
     EXPECT_TRUE(world().audio.IsMusicPlaying()) << "the round plays to its music";
 }
 
-// Where one press of the back key leads, from each page and window, in and out of a round.
+// Where one press of the back key leads, from each page and window, in and out of a round, and
+// how many presses the game says it answers before and after it (a browser keeps that many
+// history entries): one fewer after each press, but a round never runs out.
 struct BackCase {
     const char* from;
+    int steps;
+    int stepsAfter;
     std::function<void(PauseTest&)> setUp;
     std::function<void(PauseTest&)> expect;
 };
@@ -282,28 +286,28 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
                     t.world().android.Calls().back() != "MoveTaskToBack");
     };
     const std::vector<BackCase> cases = {
-        {"MAIN", [](PauseTest&) {},
+        {"MAIN", 0, 0, [](PauseTest&) {},
          [](PauseTest& t) {
              EXPECT_EQ(t.world().android.Calls().back(), "MoveTaskToBack");
              EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
          }},
-        {"OPTIONS", [](PauseTest& t) { t.Pages().pageNum = 0; },
+        {"OPTIONS", 1, 0, [](PauseTest& t) { t.Pages().pageNum = 0; },
          [&](PauseTest& t) {
              EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
              noBackground(t);
          }},
-        {"CHARACTER", [](PauseTest& t) { t.Pages().pageNum = 2; },
+        {"CHARACTER", 1, 0, [](PauseTest& t) { t.Pages().pageNum = 2; },
          [&](PauseTest& t) {
              EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
              noBackground(t);
          }},
-        {"store view", [](PauseTest& t) { ASSERT_TRUE(t.world().Click("ToggleStore")); },
+        {"store view", 1, 0, [](PauseTest& t) { ASSERT_TRUE(t.world().Click("ToggleStore")); },
          [&](PauseTest& t) {
              EXPECT_FALSE(t.Shown("StoreView"));
              EXPECT_EQ(t.Pages().Page(), Pages::MAIN);
              noBackground(t);
          }},
-        {"a window on CHARACTER",
+        {"a window on CHARACTER", 2, 1,
          [](PauseTest& t) {
              t.Pages().pageNum = 2;
              SceneObject& window =
@@ -315,13 +319,13 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
              EXPECT_EQ(t.Pages().Page(), Pages::CHARACTER) << "the page waits for the next press";
              noBackground(t);
          }},
-        {"a round", [](PauseTest& t) { t.StartRound(); },
+        {"a round", 2, 2, [](PauseTest& t) { t.StartRound(); },
          [&](PauseTest& t) {
              EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
              EXPECT_TRUE(t.Shown("Paused"));
              noBackground(t);
          }},
-        {"PAUSED",
+        {"PAUSED", 2, 2,
          [](PauseTest& t) {
              t.StartRound();
              t.Back();
@@ -330,7 +334,7 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
              EXPECT_EQ(t.Pause().CurrentState(), State::CountingIn);
              noBackground(t);
          }},
-        {"the count-in",
+        {"the count-in", 2, 2,
          [](PauseTest& t) {
              t.StartRound();
              t.Back();
@@ -341,7 +345,7 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
              EXPECT_EQ(t.Pause().CurrentState(), State::Paused);
              noBackground(t);
          }},
-        {"the continue offer", [](PauseTest& t) { t.ReachOffer(); },
+        {"the continue offer", 1, 0, [](PauseTest& t) { t.ReachOffer(); },
          [&](PauseTest& t) {
              // NO THANKS: the round closes and the menu comes back, nothing paused.
              EXPECT_EQ(t.Pause().CurrentState(), State::Running);
@@ -355,8 +359,11 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
         SCOPED_TRACE(c.from);
         Fresh();
         c.setUp(*this);
+        world().Step();
+        EXPECT_EQ(world().android.BackSteps(), c.steps);
         Back();
         c.expect(*this);
+        EXPECT_EQ(world().android.BackSteps(), c.stepsAfter);
     }
 }
 

@@ -23,7 +23,8 @@ export function serve(dir = site) {
   });
 }
 
-export function launch() {
+// `extensions`: a browser that can take the back button's extension (see backButton).
+export function launch({ extensions = false } = {}) {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
     '--autoplay-policy=user-gesture-required'];
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
@@ -33,8 +34,23 @@ export function launch() {
     headless: true,
     // The longest wait (a run of the built-in player) outlasts the protocol's default.
     protocolTimeout: 900000,
+    // Extensions are loaded through the pipe only.
+    enableExtensions: extensions,
+    pipe: extensions,
     args,
   });
+}
+
+// The browser's own back button for `page`, a page of the default context of a browser launched
+// with `extensions` (an extension presses it, as no page can): resolves to a function that
+// presses it once and returns at once.
+export async function backButton(browser, page) {
+  const id = await browser.installExtension(path.join(root, 'tests/web/back-button'));
+  const target = await browser.waitForTarget(
+    (t) => t.type() === 'service_worker' && t.url().includes(id));
+  const worker = await target.worker();
+  const tab = await worker.evaluate((url) => self.tabOf(url), page.url());
+  return () => worker.evaluate((t) => self.pressBack(t), tab);
 }
 
 export const phone = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };

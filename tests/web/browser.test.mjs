@@ -1,5 +1,6 @@
 // The web build in a real browser (headless chromium, WebGL 2 in software), in one run: the
 // page loads with no console error, its first frame is the desktop's menu, touches play, the
+// browser's back button steps through the pages and windows as the back key does, the
 // built-in player's report agrees with the saves, a reload keeps them, a hidden page pauses, a
 // second tab is refused, a damaged store is moved aside and its last good copy restored, and a
 // second visit starts offline.
@@ -12,7 +13,8 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { root, serve, launch, open, firstFrame, sleep, differingShare, phone } from './browser.mjs';
+import { root, serve, launch, open, firstFrame, sleep, differingShare, phone, backButton }
+  from './browser.mjs';
 
 const desktop = process.env.TALLORDER_DESKTOP || path.join(root, 'build/debug/tallorder');
 // Where the menu's PLAY button sits on a 540x960 screen.
@@ -34,7 +36,7 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
   assert.ok(existsSync(desktop), `no desktop binary ${desktop} to compare the menu with`);
   const work = mkdtempSync(path.join(tmpdir(), 'tallorder-web-'));
   const server = await serve();
-  const browser = await launch();
+  const browser = await launch({ extensions: true });
   const errors = [];
   t.after(async () => {
     await browser.close();
@@ -93,32 +95,123 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
       await context.close();
     });
 
-  await t.test('the back gesture on the menu leaves the page; no WebGL 2 is said plainly',
+  await t.test('the browser\'s back button walks the pages and windows, and leaves from MAIN',
     async () => {
-      const other = await browser.createBrowserContext();
-      const page = await open(other, errors);
+      // The extension that presses the button lives in the default context.
+      const context = browser.defaultBrowserContext();
+      const page = await open(context, errors);
+      const cdp = await page.createCDPSession();
       await page.goto('about:blank');
-      await page.goto(server.url);
-      await firstFrame(page);
-      // A tap lets the page keep a history entry of its own, which the back gesture consumes.
-      await page.touchscreen.tap(270, 200);
-      await sleep(300);
-      await page.evaluate(() => history.back());
+      await page.goto(`${server.url}?frames=1`);
+      const press = await backButton(browser, page);
+      // The button is the browser's own: it passes over an entry a page added with no tap.
+      // (Puppeteer's own evaluations count as the player's activation: none is made between
+      // the page's load and its entry.)
+      await cdp.send('Runtime.evaluate',
+        { expression: 'history.pushState({}, "")', userGesture: false });
+      await press();
       await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
 
-      const bare = await open(other, errors);
-      await bare.evaluateOnNewDocument(() => {
-        const real = HTMLCanvasElement.prototype.getContext;
-        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-          return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
-        };
-      });
-      await bare.goto(server.url);
-      const said = await bare.$eval('#message', (e) => e.textContent);
-      assert.match(said, /needs WebGL 2/);
-      assert.equal(await bare.evaluate(() => typeof Module.calledRun), 'undefined');
-      await other.close();
+      await page.goto(server.url);
+      await firstFrame(page);
+      const base = (await cdp.send('Page.getNavigationHistory')).currentIndex;
+      // The entries of the game's from its own page on, and the current one among them.
+      const entries = async () => {
+        const h = await cdp.send('Page.getNavigationHistory');
+        return { at: h.currentIndex - base, of: h.entries.length - 1 - base };
+      };
+      // What the player sees, and how much of it moves: shots 400 ms apart until two agree
+      // (the camera has come to rest), or as the round goes on, a glance right after the act.
+      // At rest the menu still stirs a little; a paused round not at all (it is looked at until
+      // it stops: the press lands a moment after it is made); the count-in changes only its
+      // digit.
+      const moved = (a, b) => differingShare(context, a, b, 8);
+      const rest = async (limit = 0.01) => {
+        let shot = await page.screenshot();
+        for (let tries = 0; tries < 10; tries++) {
+          await sleep(400);
+          const next = await page.screenshot();
+          const share = await moved(shot, next);
+          if (share < limit) return { shot: next, moved: share, still: true };
+          shot = next;
+        }
+        return { shot, moved: 1, still: false };
+      };
+      const stopped = () => rest(0.001);
+      const glance = async () => {
+        await sleep(100);
+        const shot = await page.screenshot();
+        await sleep(400);
+        const next = await page.screenshot();
+        const share = await moved(shot, next);
+        return { shot: next, moved: share, still: share < 0.01 };
+      };
+      const menu = await rest();
+      assert.ok(menu.still, 'the menu should stand still between presses');
+      const off = (a) => differingShare(context, a, menu.shot, 48);
+      const tap = (x, y) => () => page.touchscreen.tap(x, y);
+      const isMenu = async (seen, what) => {
+        const share = await off(seen.shot);
+        assert.ok(seen.still && share < 0.01,
+          `after ${what}: MAIN is not on screen (${share} of it differs, at rest: ${seen.still})`);
+      };
+      const notMenu = async (seen, what) => assert.ok((await off(seen.shot)) >= 0.01,
+        `after ${what}: still on MAIN`);
+      const paused = async (seen, what) => {
+        assert.ok(seen.moved < 0.001, `after ${what}: the round goes on (${seen.moved} moved)`);
+        await notMenu(seen, what);
+      };
+      const playing = async (seen, what) => assert.ok(seen.moved >= 0.001,
+        `after ${what}: the round stands still`);
+      // What the player does, how many entries of its own the game then keeps (the current one
+      // is the last), what is on screen, and how it is looked at. The round is paused before
+      // its first box arrives and again within the count-in, so no box ever knocks the
+      // character off and closes the round under the walk.
+      const walk = [
+        ['OPTIONS >', tap(465, 885), 1, notMenu, rest],
+        ['back', press, 0, isMenu, rest],
+        ['< SKINS', tap(60, 885), 1, notMenu, rest],
+        ['back', press, 0, isMenu, rest],
+        ['the store', tap(105, 790), 1, notMenu, rest],
+        ['back', press, 0, isMenu, rest],
+        // Closed by the game itself: its entry goes with it.
+        ['OPTIONS > again', tap(465, 885), 1, notMenu, rest],
+        ['< PLAY', tap(45, 885), 0, isMenu, rest],
+        ['PLAY', tap(270, 420), 2, playing, glance],
+        // A press pauses, the next counts back in, and the round keeps its entries.
+        ['back', press, 2, paused, stopped],
+        ['back', press, 2, playing, glance],
+        ['back', press, 2, paused, stopped],
+        ['HOME', tap(270, 890), 0, (seen) => assert.ok(seen.still, 'after HOME: no menu'), rest],
+      ];
+      for (const [step, [what, act, depth, seen, how]] of walk.entries()) {
+        await act();
+        const was = await how();
+        const h = await entries();
+        const after = `${what} (step ${step + 1})`;
+        assert.equal(h.at, depth, `after ${after}: the game's entries are ${JSON.stringify(h)}`);
+        await seen(was, after);
+      }
+      await press();
+      await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
+      await page.close();
     });
+
+  await t.test('without WebGL 2 the page says so plainly', async () => {
+    const other = await browser.createBrowserContext();
+    const bare = await open(other, errors);
+    await bare.evaluateOnNewDocument(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await bare.goto(server.url);
+    const said = await bare.$eval('#message', (e) => e.textContent);
+    assert.match(said, /needs WebGL 2/);
+    assert.equal(await bare.evaluate(() => typeof Module.calledRun), 'undefined');
+    await other.close();
+  });
 
   const context = await browser.createBrowserContext();
   let page = await open(context, errors);

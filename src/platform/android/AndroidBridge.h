@@ -15,6 +15,10 @@ class AndroidBridge {
     static std::unique_ptr<AndroidBridge> MakeNull();
     // Sends the app to the background without quitting it (the back key).
     virtual void MoveTaskToBack() = 0;
+    // How many presses of the back key the app would answer from where it stands before one
+    // sends it to the background; told every frame. A platform whose back gesture walks a
+    // history of its own (a browser's) keeps that many entries in it; a phone needs none.
+    virtual void SetBackSteps(int /*steps*/) {}
     // Opens the game's own page in the store (StorePageLink of StorePackage()).
     virtual void OpenStorePage() = 0;
     // Whether a store app takes that link. A phone's bridge has one; on a computer the link goes

@@ -22,6 +22,9 @@ class HeadlessAndroidBridge final : public AndroidBridge {
     void OpenStorePage() override;
     void KeepScreenAwake() override;
     void Vibrate(int milliseconds) override;
+    // Kept, not recorded: it comes every frame.
+    void SetBackSteps(int steps) override { backSteps = steps; }
+    int BackSteps() const { return backSteps; }
     // None by default, as on a computer; a test may stand in for a phone that has one.
     bool HasStoreApp() const override { return storeApp; }
     void SetStoreApp(bool has) { storeApp = has; }
@@ -37,6 +40,7 @@ class HeadlessAndroidBridge final : public AndroidBridge {
 
     size_t recordLimit;
     bool storeApp = false;
+    int backSteps = 0;
     std::vector<std::string> calls;
     std::string lastLink;
 };

@@ -7,9 +7,10 @@
 namespace to {
 namespace {
 
-// The page (WebPage.js) keeps what these need: the history entry the back key consumes, the
-// wake lock to renew when the page is shown again.
+// The page (WebPage.js) keeps what these need: the history entries the back gesture consumes,
+// the wake lock to renew when the page is shown again.
 EM_JS(void, web_leave_page, (), { Module.web.leave(); });
+EM_JS(void, web_back_steps, (int steps), { Module.web.backSteps(steps); });
 EM_JS(void, web_open_tab, (const char* url), { Module.web.openTab(UTF8ToString(url)); });
 EM_JS(void, web_keep_awake, (), { Module.web.keepAwake(); });
 EM_JS(void, web_vibrate, (int ms), { Module.web.vibrate(ms); });
@@ -21,6 +22,11 @@ constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/detail
 
 void WebAndroidBridge::MoveTaskToBack() {
     web_leave_page();
+}
+
+void WebAndroidBridge::SetBackSteps(int steps) {
+    // Passed on unchanged too: the page learns from it that a press has been answered.
+    web_back_steps(steps);
 }
 
 void WebAndroidBridge::OpenStorePage() {

@@ -1,5 +1,6 @@
 // The browser's stand-in for the phone's calls: vibration through the page's vibrator, the
-// store page in a new tab, the back key leaving the page, and a screen kept awake while shown.
+// store page in a new tab, the back gesture walking history entries of the game's own and the
+// back key leaving the page, and a screen kept awake while shown.
 #pragma once
 
 #include "platform/android/AndroidBridge.h"
@@ -12,6 +13,7 @@ class WebAndroidBridge final : public AndroidBridge {
     void OpenStorePage() override;
     void KeepScreenAwake() override;
     void Vibrate(int milliseconds) override;
+    void SetBackSteps(int steps) override;
 };
 
 }  // namespace to

@@ -9,8 +9,6 @@ Module.web = (function () {
   const report = '/report.json';
   let syncing = false;
   let again = false;
-  let guarded = false;
-  let leaving = false;
   let wake = null;
 
   // Copies the saves folder to IndexedDB; a save made while a copy runs is copied after it.
@@ -86,24 +84,73 @@ Module.web = (function () {
     return args;
   }
 
-  // The back gesture consumes a history entry of ours and reaches the game as the back key.
-  // Browsers skip entries made without a tap when going back, so the entry is made at taps.
-  function guard() {
-    if (guarded || leaving) return;
-    history.pushState({ game: true }, '');
-    guarded = true;
+  // The back gesture walks the browser's history, so the page keeps one entry of its own for
+  // each press of the back key the game would answer (Module.web.backSteps: a page, a window, a
+  // round) and none beyond: each entry's state holds its depth above the page's own entry. A
+  // press of the browser's back takes one and reaches the game as the back key; what the game
+  // closes by itself, the page steps back over; with none left the browser's back leaves.
+  // Chromium's back button skips every entry of a page that added one without the player's
+  // activation (a tap, a click, a key) since the browser last walked its history, until the
+  // player's next activation, so that no page traps the player. So a press that leaves the game
+  // wanting as many steps as before (a round's pause) is answered by stepping forward again into
+  // the entry it took, which adds none; entries are added only after an activation.
+  let depth = 0;
+  let top = 0; // the deepest entry of ours that stands, at or ahead of the current one
+  let wanted = 0;
+  let ownMove = false;
+  let mayAdd = false;
+  let leaving = false;
+  // Whether the game has had a frame since the player's last press: until then what it wants is
+  // what it wanted before the press.
+  let answered = true;
+  history.replaceState({ depth: 0 }, '');
+
+  function settle() {
+    if (ownMove || leaving || !answered || wanted === depth) return;
+    if (wanted < depth || top > depth) {
+      // The popstate of our own move is no press of the player's.
+      ownMove = true;
+      history.go(Math.min(wanted, top) - depth);
+      return;
+    }
+    if (!mayAdd) return;
+    while (depth < wanted) {
+      depth++;
+      history.pushState({ depth: depth }, '');
+    }
+    top = depth;
   }
-  window.addEventListener('popstate', function () {
-    if (leaving || !guarded) return;
-    guarded = false;
-    Module._WebPressBack();
+  window.addEventListener('popstate', function (e) {
+    const at = (e.state && e.state.depth) || 0;
+    const back = at < depth;
+    depth = at;
+    top = Math.max(top, at);
+    if (ownMove) {
+      ownMove = false;
+    } else if (!leaving) {
+      mayAdd = false;
+      if (back) {
+        answered = false;
+        Module._WebPressBack();
+      }
+    }
+    // A press forward, past what the game shows, is stepped back over.
+    settle();
+  });
+  function activated(e) {
+    // Escape is no activation to the browser.
+    if (e.type === 'keydown' && e.key === 'Escape') return;
+    mayAdd = true;
+    settle();
+  }
+  ['pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, activated, true);
   });
 
   // Browsers refuse sound before the first tap: the audio starts at it.
   function firstTouch() {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === 'suspended') audio.resume();
-    guard();
   }
   ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
     window.addEventListener(type, firstTouch, true);
@@ -150,10 +197,20 @@ Module.web = (function () {
   return {
     persist: persist,
     savesWritten: persist,
+    // Told every frame, after the frame's input.
+    backSteps: function (steps) {
+      wanted = steps;
+      answered = true;
+      settle();
+    },
+    // The back key on the game's last step (a key, not the browser's back): past our entries
+    // to the page before the game. Where there is none, the page stays and answers again.
     leave: function () {
       leaving = true;
-      // Past our own entry, if it is still there, to the page before the game.
-      history.go(guarded ? -2 : -1);
+      history.go(-depth - 1);
+      setTimeout(function () {
+        leaving = false;
+      }, 1000);
     },
     openTab: function (url) {
       window.open(url, '_blank', 'noopener');

@@ -8,7 +8,8 @@
 #include "platform/app/AppRun.h"
 #include "platform/web/WebLoop.h"
 
-// The page's back gesture (a history entry consumed) reaches the game as the phone's back key.
+// A press of the browser's back (a history entry of the page's taken) reaches the game as the
+// phone's back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void WebPressBack() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
