@@ -15,6 +15,7 @@
 #include "platform/app/ProcessAge.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -164,11 +165,9 @@ int AppRun::StartDevices() {
                                     : reference.size;
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
-        // The audio output opens while the renderer loads; the scene's sounds wait for it.
-        backend = WindowBackend::Create(
-            {options.windowWidth, options.windowHeight}, options.fullscreen,
-            !options.screenshot.empty(), assets, info.title, &error,
-            [this] { audioOpening = std::make_unique<MixerAudioOpener>(true); });
+        backend =
+            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
+                                  !options.screenshot.empty(), assets, info.title, &error);
         // A bad scene file is the first thing a run says, as it was read first.
         if (!backend) {
             if (const int code = AwaitScene()) return code;
@@ -198,15 +197,16 @@ int AppRun::StartDevices() {
 }
 
 int AppRun::LoadScene() {
-    // Components load their clips as they are made, and the game may start its music.
-    if (audioOpening) {
-        std::string why;
-        audio = audioOpening->Take(&why);
-        audioOpening.reset();
-        if (!audio) LogWarning("no sound: %s", why.c_str());
+    // Components load their clips as they are made, and the game may start its music: in a
+    // window they go to a stand-in until the output opens after the first frame.
+    if (options.headless) {
+        // Nobody reads the silent device's record in a run of the game.
+        audio = std::make_unique<NullAudioDevice>(0);
+    } else {
+        auto late = std::make_unique<LateAudioDevice>();
+        lateAudio = late.get();
+        audio = std::move(late);
     }
-    // Nobody reads the silent device's record in a run of the game.
-    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
     audio->SetAssetRoot(assets);
     audio->SetMuted(options.mute);
 
@@ -268,6 +268,7 @@ bool AppRun::Tick() {
     if (!options.record.empty()) recording.Sample(input);
     host->Draw(*backend);
     CountFrame(frameStart);
+    if (frames == 0) OpenAudio();
     ++frames;
     bool running = true;
     if (options.frames && frames >= options.frames) running = false;
@@ -275,6 +276,18 @@ bool AppRun::Tick() {
     // A replay runs as long as the run it plays.
     if (!options.replay.empty() && scene->ScaledTime() + 1e-9 >= replaying.end) running = false;
     return running;
+}
+
+void AppRun::OpenAudio() {
+    if (!lateAudio) return;
+    audioOpening = std::make_unique<MixerAudioOpener>(true);
+    // The opener stays until the run ends: on a machine without an output, letting go of SDL's
+    // audio is itself a wait.
+    lateAudio->Await([this](std::unique_ptr<AudioDevice>& device, std::string& why) {
+        if (!audioOpening->Ready()) return false;
+        device = audioOpening->Take(&why);
+        return true;
+    });
 }
 
 void AppRun::CountFrame(Stopwatch::time_point frameStart) {

@@ -17,6 +17,7 @@
 #include "platform/app/FrameStats.h"
 #include "platform/app/SceneHost.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
@@ -60,6 +61,8 @@ class AppRun {
     int Fail(int code, const std::string& line) const;
     std::string DataDirectory();
     void CountFrame(std::chrono::steady_clock::time_point frameStart);
+    // Starts opening the audio output: once the first frame is shown, as nothing in it is heard.
+    void OpenAudio();
     bool WriteReport();
     // --replay: reads the record, which gives the run its seed and ads mode.
     int ReadReplay();
@@ -88,9 +91,10 @@ class AppRun {
     std::unique_ptr<Backend> backend;
     // Shared materials by name; renderers copy one on their first write of their own.
     MaterialLibrary materials;
-    // Until LoadScene takes the output it opened; it may still be running until then.
+    // Opened after the first frame is shown; the late device hands over to it once it is open.
     std::unique_ptr<MixerAudioOpener> audioOpening;
     std::unique_ptr<AudioDevice> audio;
+    LateAudioDevice* lateAudio = nullptr;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;
     std::unique_ptr<SceneHost> host;
