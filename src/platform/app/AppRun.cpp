@@ -198,15 +198,19 @@ int AppRun::StartDevices() {
 
 int AppRun::LoadScene() {
     // Components load their clips as they are made, and the game may start its music: in a
-    // window they go to a stand-in until the output opens after the first frame.
-    if (options.headless) {
-        // Nobody reads the silent device's record in a run of the game.
-        audio = std::make_unique<NullAudioDevice>(0);
-    } else {
-        auto late = std::make_unique<LateAudioDevice>();
+    // window, the output they go to opens once the first frame is shown (Tick).
+    if (!options.headless) {
+        auto late = std::make_unique<LateAudioDevice>([this]() -> std::unique_ptr<AudioDevice> {
+            std::string why;
+            std::unique_ptr<AudioDevice> output = audioOpening->Take(&why);
+            if (!output) LogWarning("no sound: %s", why.c_str());
+            return output;
+        });
         lateAudio = late.get();
         audio = std::move(late);
     }
+    // Nobody reads the silent device's record in a run of the game.
+    if (!audio) audio = std::make_unique<NullAudioDevice>(0);
     audio->SetAssetRoot(assets);
     audio->SetMuted(options.mute);
 
@@ -254,6 +258,13 @@ bool AppRun::Tick() {
         input.BeginFrame();
         return backend->PollEvents(input);
     }
+    // Nothing in the first frame is heard, so the output starts opening once that frame is
+    // shown (a page shows it when the call that drew it returns), on a thread where there are
+    // threads; the device takes it over between two frames once it is open.
+    if (lateAudio && frames > 0 && !lateAudio->IsOpen()) {
+        if (!audioOpening) audioOpening = std::make_unique<MixerAudioOpener>(true);
+        if (audioOpening->Ready()) lateAudio->Open();
+    }
     // The delta may wait for the display's pace; the frame's own work is timed after it.
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();
@@ -268,7 +279,6 @@ bool AppRun::Tick() {
     if (!options.record.empty()) recording.Sample(input);
     host->Draw(*backend);
     CountFrame(frameStart);
-    if (frames == 0) OpenAudio();
     ++frames;
     bool running = true;
     if (options.frames && frames >= options.frames) running = false;
@@ -276,18 +286,6 @@ bool AppRun::Tick() {
     // A replay runs as long as the run it plays.
     if (!options.replay.empty() && scene->ScaledTime() + 1e-9 >= replaying.end) running = false;
     return running;
-}
-
-void AppRun::OpenAudio() {
-    if (!lateAudio) return;
-    audioOpening = std::make_unique<MixerAudioOpener>(true);
-    // The opener stays until the run ends: on a machine without an output, letting go of SDL's
-    // audio is itself a wait.
-    lateAudio->Await([this](std::unique_ptr<AudioDevice>& device, std::string& why) {
-        if (!audioOpening->Ready()) return false;
-        device = audioOpening->Take(&why);
-        return true;
-    });
 }
 
 void AppRun::CountFrame(Stopwatch::time_point frameStart) {

@@ -61,8 +61,6 @@ class AppRun {
     int Fail(int code, const std::string& line) const;
     std::string DataDirectory();
     void CountFrame(std::chrono::steady_clock::time_point frameStart);
-    // Starts opening the audio output: once the first frame is shown, as nothing in it is heard.
-    void OpenAudio();
     bool WriteReport();
     // --replay: reads the record, which gives the run its seed and ads mode.
     int ReadReplay();
@@ -91,9 +89,11 @@ class AppRun {
     std::unique_ptr<Backend> backend;
     // Shared materials by name; renderers copy one on their first write of their own.
     MaterialLibrary materials;
-    // Opened after the first frame is shown; the late device hands over to it once it is open.
+    // Made once the first frame is shown. It stays until the run ends: on a machine without an
+    // output, letting go of SDL's audio is itself a wait.
     std::unique_ptr<MixerAudioOpener> audioOpening;
     std::unique_ptr<AudioDevice> audio;
+    // The audio device in a window, whose output opens after the first frame; null headless.
     LateAudioDevice* lateAudio = nullptr;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/audio/SoundClip.h"
-#include "platform/audio/SoundClipCache.h"
 
 namespace to {
 
@@ -31,9 +30,6 @@ class AudioDevice {
     // The clip for a resource path, read on first use and shared after; never null. A missing
     // or damaged file logs one error line and gives a silent clip.
     virtual std::shared_ptr<SoundClip> Load(std::string_view path) = 0;
-    // The clips another device loaded and handed out, which this one plays and hands out from
-    // now on: a device that comes up late carries on with the clips its stand-in gave.
-    virtual void TakeClips(SoundClipCache&& loaded) = 0;
 
     // `name` labels the player in logs and recordings (its object's name).
     virtual PlayerId AddPlayer(std::string name) = 0;

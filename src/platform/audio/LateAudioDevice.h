@@ -1,40 +1,37 @@
-// The audio device of a run whose output opens after its first frame is shown: opening one can
-// take a tenth of a second of waiting on the system, which the first picture need not wait for.
-// Until the output is there, a stand-in plays nothing and keeps time, so the music's position
-// runs on as if it were heard; once it is there, everything goes to it and carries on where it
-// stands. The music goes on from where it had got to and a looping effect starts over; a one-shot
-// effect asked for before is not heard, as one asked for while every channel is busy.
-//
-// Ids given before the output opened stay valid: the players and loops keep theirs.
+// An audio device whose output opens after the scene has loaded, so that opening it (and
+// converting every clip for it) does not hold back the first frame. Until Open it reads the
+// clips, keeps the players, and holds the music where it was asked to start; effects asked for
+// meanwhile are not started, as nothing could be heard of them. Open hands all of it to the
+// output, which plays the music from its held place: the clips and the music are what they
+// would have been with the output open from the start.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SoundClipCache.h"
 
 namespace to {
 
 class LateAudioDevice final : public AudioDevice {
   public:
-    // Asked once a frame until it settles: false while the output is still opening; true once
-    // it has, with the device, or with null and one line in `why`.
-    using Source = std::function<bool(std::unique_ptr<AudioDevice>& device, std::string& why)>;
+    // `open` makes the output; a null one leaves the device silent for good.
+    explicit LateAudioDevice(std::function<std::unique_ptr<AudioDevice>()> open)
+        : opener(std::move(open)) {}
 
-    // From the next Update on, the output is asked for. Without a source the stand-in stays.
-    void Await(Source source);
-    // The output is open and everything goes to it.
-    bool Opened() const { return opened != nullptr; }
+    // Opens the output once; later calls do nothing.
+    void Open();
+    bool IsOpen() const { return opened; }
 
-    void SetAssetRoot(std::string root) override { Now().SetAssetRoot(std::move(root)); }
-    std::shared_ptr<SoundClip> Load(std::string_view path) override { return Now().Load(path); }
-    void TakeClips(SoundClipCache&& loaded) override { Now().TakeClips(std::move(loaded)); }
+    void SetAssetRoot(std::string root) override;
+    std::shared_ptr<SoundClip> Load(std::string_view path) override;
 
-    PlayerId AddPlayer(std::string name) override { return Now().AddPlayer(std::move(name)); }
+    PlayerId AddPlayer(std::string name) override;
     void RemovePlayer(PlayerId player) override;
 
     VoiceId PlaySound(PlayerId player, const SoundClip& clip, float volume, bool loop,
@@ -44,43 +41,53 @@ class LateAudioDevice final : public AudioDevice {
     void StopSounds(PlayerId player) override;
 
     void PlayMusic(PlayerId player, const SoundClip& clip, float volume, bool loop,
-                   double startSeconds, uint64_t frame) override {
-        Now().PlayMusic(Given(player), clip, volume, loop, startSeconds, frame);
-    }
-    void StopMusic() override { Now().StopMusic(); }
-    void PauseMusic() override { Now().PauseMusic(); }
-    void ResumeMusic() override { Now().ResumeMusic(); }
-    void SetMusicVolume(float volume) override { Now().SetMusicVolume(volume); }
+                   double startSeconds, uint64_t frame) override;
+    void StopMusic() override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SetMusicVolume(float volume) override;
     PlayerId MusicOwner() const override;
-    bool IsMusicPlaying() const override { return Now().IsMusicPlaying(); }
-    double MusicPosition() const override { return Now().MusicPosition(); }
-    void SetMusicPosition(double seconds) override { Now().SetMusicPosition(seconds); }
+    bool IsMusicPlaying() const override;
+    double MusicPosition() const override;
+    void SetMusicPosition(double seconds) override;
 
-    void SetMuted(bool muted) override { Now().SetMuted(muted); }
-    bool Muted() const override { return Now().Muted(); }
-    void SetPaused(bool paused) override { Now().SetPaused(paused); }
-    // Keeps time, then asks for the output and hands over to it once it is there.
+    void SetMuted(bool on) override;
+    bool Muted() const override { return muted; }
+    void SetPaused(bool on) override;
     void Update(float dt) override;
 
   private:
-    // The stand-in's ids carry the top bit, which the output's own never reach.
-    static constexpr PlayerId kEarlyPlayer = PlayerId{1} << 31;
-    static constexpr VoiceId kEarlyVoice = VoiceId{1} << 63;
+    // The output's player for one of ours; 0 for none (not open, or no such player).
+    PlayerId Outer(PlayerId player) const;
+    void Pair(PlayerId ours, PlayerId theirs);
 
-    AudioDevice& Now() { return opened ? *opened : static_cast<AudioDevice&>(standIn); }
-    const AudioDevice& Now() const {
-        return opened ? *opened : static_cast<const AudioDevice&>(standIn);
-    }
-    // The id the device in use knows a player or a voice by; 0 for one that is gone.
-    PlayerId Given(PlayerId player) const;
-    VoiceId Given(VoiceId voice) const;
+    std::function<std::unique_ptr<AudioDevice>()> opener;
+    std::unique_ptr<AudioDevice> out;
+    bool opened = false;
 
-    NullAudioDevice standIn{0, kEarlyPlayer, kEarlyVoice};
-    std::unique_ptr<AudioDevice> opened;
-    Source source;
-    // The stand-in's ids and the output's for the same players and loops.
-    std::vector<std::pair<PlayerId, PlayerId>> players;
-    std::vector<std::pair<VoiceId, VoiceId>> loops;
+    std::string assetRoot = "assets";
+    // The clips read before the output opened; the output reads its own at Open, and ours keep
+    // only what their holders still need from them.
+    std::unique_ptr<SoundClipCache> clips = std::make_unique<SoundClipCache>();
+    std::vector<std::shared_ptr<SoundClip>> early;
+    // Our players and the output's, once it is open.
+    PlayerId nextPlayer = 1;
+    std::unordered_map<PlayerId, std::string> waiting;
+    std::unordered_map<PlayerId, PlayerId> outer, inner;
+
+    // The music as it was asked for before the output opened; it stands still, as an output
+    // that is not there yet plays nothing.
+    struct Music {
+        PlayerId owner = 0;
+        std::shared_ptr<SoundClip> clip;
+        float volume = 1.0f;
+        bool loop = false;
+        bool paused = false;
+        double position = 0.0;
+        uint64_t frame = 0;
+    } music;
+    bool muted = false;
+    bool paused = false;
 };
 
 }  // namespace to

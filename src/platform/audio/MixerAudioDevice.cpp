@@ -122,21 +122,12 @@ void MixerAudioDevice::RemovePlayer(PlayerId player) {
 
 std::shared_ptr<SoundClip> MixerAudioDevice::Load(std::string_view path) {
     std::shared_ptr<SoundClip> clip = clips.Load(path);
-    Convert(*clip);
-    return clip;
-}
-
-void MixerAudioDevice::TakeClips(SoundClipCache&& loaded) {
-    clips.Take(std::move(loaded));
-    clips.ForEach([this](const std::shared_ptr<SoundClip>& clip) { Convert(*clip); });
-}
-
-void MixerAudioDevice::Convert(SoundClip& clip) {
     // A compressed track stays compressed: the stream decodes it as it plays.
-    if (!clip.IsSilent() && !clip.Compressed() && chunks.find(clip.Path()) == chunks.end()) {
-        ChunkFor(clip);
-        clip.DropSamples();
+    if (!clip->IsSilent() && !clip->Compressed() && chunks.find(clip->Path()) == chunks.end()) {
+        ChunkFor(*clip);
+        clip->DropSamples();
     }
+    return clip;
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const SoundClip& clip) {

@@ -50,8 +50,6 @@ class MixerAudioDevice final : public AudioDevice {
     // and then lets go of the clip's own samples: only the converted copy is kept. Compressed
     // music is kept as it is and decoded on the audio thread while it plays.
     std::shared_ptr<SoundClip> Load(std::string_view path) override;
-    // Converted the same way, as they arrive.
-    void TakeClips(SoundClipCache&& loaded) override;
 
     PlayerId AddPlayer(std::string name) override;
     void RemovePlayer(PlayerId player) override;
@@ -85,7 +83,6 @@ class MixerAudioDevice final : public AudioDevice {
         VoiceId voice = 0;
     };
     Mix_Chunk* ChunkFor(const SoundClip& clip);
-    void Convert(SoundClip& clip);
     void ApplyMusicVolume();
     void ApplyMusicHold();
 

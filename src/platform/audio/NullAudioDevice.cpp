@@ -52,7 +52,7 @@ AudioDevice::VoiceId NullAudioDevice::PlaySound(PlayerId player, const SoundClip
     Record(player, clip, volume, loop, frame, false, 0.0);
     if (clip.IsSilent()) return 0;
     VoiceId id = nextVoice++;
-    voices.push_back({id, player, clip.Length(), loop, &clip, volume, frame});
+    voices.push_back({id, player, clip.Length(), loop});
     return id;
 }
 
@@ -73,8 +73,6 @@ void NullAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float vo
                                 double startSeconds, uint64_t frame) {
     music = Music{};
     music.owner = player;
-    music.clip = &clip;
-    music.frame = frame;
     music.path = clip.Path();
     music.length = clip.Length();
     music.position = clip.ClampPosition(startSeconds, loop);
@@ -98,34 +96,6 @@ void NullAudioDevice::SetMusicPosition(double seconds) {
     music.position =
         music.loop ? std::fmod(seconds, music.length) : std::min(seconds, music.length);
     music.ended = !music.loop && music.position >= music.length;
-}
-
-void NullAudioDevice::HandOver(AudioDevice& next,
-                               std::vector<std::pair<PlayerId, PlayerId>>& playersOut,
-                               std::vector<std::pair<VoiceId, VoiceId>>& loopsOut) {
-    next.TakeClips(std::move(clips));
-    next.SetMuted(muted);
-    next.SetPaused(paused);
-    auto given = [&](PlayerId id) {
-        for (const auto& [mine, theirs] : playersOut)
-            if (mine == id) return theirs;
-        return PlayerId{0};
-    };
-    for (const Player& p : players)
-        if (p.id) playersOut.emplace_back(p.id, next.AddPlayer(p.name));
-    for (const Voice& v : voices)
-        if (v.loop)
-            if (const VoiceId id =
-                    next.PlaySound(given(v.player), *v.clip, v.volume, true, v.frame))
-                loopsOut.emplace_back(v.id, id);
-    if (music.owner && music.clip) {
-        // The track is started where it has got to, not where it was started.
-        next.PlayMusic(given(music.owner), *music.clip, music.volume, music.loop, music.position,
-                       music.frame);
-        if (music.paused) next.PauseMusic();
-    }
-    voices.clear();
-    music = Music{};
 }
 
 int NullAudioDevice::PlayCount(std::string_view clipName) const {

@@ -6,7 +6,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -33,22 +32,12 @@ class NullAudioDevice final : public AudioDevice {
 
     // Plays kept by default: far more than a test looks at, little memory.
     static constexpr size_t kDefaultRecordLimit = 1024;
-    // `recordLimit` 0 keeps no record (the game's own headless runs). Players and voices are
-    // numbered from the given firsts, so that a stand-in's ids differ from those of the device
-    // it hands over to.
-    explicit NullAudioDevice(size_t recordLimitIn = kDefaultRecordLimit, PlayerId firstPlayer = 1,
-                             VoiceId firstVoice = 1)
-        : recordLimit(recordLimitIn), nextPlayer(firstPlayer), nextVoice(firstVoice) {}
+    // `recordLimit` 0 keeps no record (the game's own headless runs).
+    explicit NullAudioDevice(size_t recordLimitIn = kDefaultRecordLimit)
+        : recordLimit(recordLimitIn) {}
 
     void SetAssetRoot(std::string root) override { clips.SetAssetRoot(std::move(root)); }
     std::shared_ptr<SoundClip> Load(std::string_view path) override { return clips.Load(path); }
-    void TakeClips(SoundClipCache&& loaded) override { clips.Take(std::move(loaded)); }
-
-    // Hands what is playing on to `next`, with the clips loaded here: the players, the music
-    // where it has got to, and the looping effects from their start; a one-shot effect is over.
-    // `players` and `loops` get pairs of this device's id and the one `next` gave.
-    void HandOver(AudioDevice& next, std::vector<std::pair<PlayerId, PlayerId>>& players,
-                  std::vector<std::pair<VoiceId, VoiceId>>& loops);
 
     PlayerId AddPlayer(std::string name) override;
     void RemovePlayer(PlayerId player) override;
@@ -99,15 +88,9 @@ class NullAudioDevice final : public AudioDevice {
         PlayerId player;
         double remaining;
         bool loop;
-        // What a looping effect needs to start again elsewhere; the clip is the cache's.
-        const SoundClip* clip;
-        float volume;
-        uint64_t frame;
     };
     struct Music {
         PlayerId owner = 0;
-        const SoundClip* clip = nullptr;  // the cache's
-        uint64_t frame = 0;               // the scene frame it was started on
         std::string path;
         double length = 0.0;
         double position = 0.0;
@@ -131,8 +114,8 @@ class NullAudioDevice final : public AudioDevice {
     std::deque<PlayRecord> plays;
     size_t recordLimit;
     Music music;
-    PlayerId nextPlayer;
-    VoiceId nextVoice;
+    PlayerId nextPlayer = 1;
+    VoiceId nextVoice = 1;
     double time = 0.0;
     bool muted = false;
     bool paused = false;

@@ -10,8 +10,6 @@ class SilentAudioDevice final : public AudioDevice {
   public:
     void SetAssetRoot(std::string /*root*/) override {}
     std::shared_ptr<SoundClip> Load(std::string_view path) override;
-    // Nothing is heard here, whichever clips it is given.
-    void TakeClips(SoundClipCache&& /*loaded*/) override {}
     PlayerId AddPlayer(std::string /*name*/) override { return ++lastPlayer; }
     void RemovePlayer(PlayerId /*player*/) override {}
     VoiceId PlaySound(PlayerId /*player*/, const SoundClip& /*clip*/, float /*volume*/,

@@ -90,16 +90,6 @@ size_t SoundClipCache::Cost(const SoundClip& clip) const {
     return std::max(played, data.SampleBytes());
 }
 
-void SoundClipCache::Take(SoundClipCache&& other) {
-    assetRoot = std::move(other.assetRoot);
-    clips.merge(other.clips);
-    other.clips.clear();
-    other.used = 0;
-    used = 0;
-    for (const auto& [path, clip] : clips)
-        if (!clip->IsSilent()) used += Cost(*clip);
-}
-
 bool SoundClipCache::Afford(const SoundClip& clip) {
     const size_t cost = Cost(clip);
     if (cost > budget - used) {

@@ -41,15 +41,6 @@ class SoundClipCache {
     size_t Cost(const SoundClip& clip) const;
     size_t BytesUsed() const { return used; }
 
-    // Takes over the clips `other` has handed out, and its asset folder, so that a path keeps
-    // giving the same clip: they count at this cache's output format from now on, even past the
-    // budget, since their holders have them already.
-    void Take(SoundClipCache&& other);
-    template <class F>
-    void ForEach(F&& f) const {
-        for (const auto& [path, clip] : clips) f(clip);
-    }
-
   private:
     struct Hash {
         using is_transparent = void;
