@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "platform/android/DesktopAndroidBridge.h"
@@ -15,6 +16,7 @@
 #include "platform/app/ProcessAge.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -165,10 +167,17 @@ int AppRun::StartDevices() {
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
         // The audio output opens while the renderer loads; the scene's sounds wait for it.
-        backend = WindowBackend::Create(
-            {options.windowWidth, options.windowHeight}, options.fullscreen,
-            !options.screenshot.empty(), assets, info.title, &error,
-            [this] { audioOpening = std::make_unique<MixerAudioOpener>(true); });
+        std::function<void()> windowUp = [this] {
+            audioOpening = std::make_unique<MixerAudioOpener>(true);
+        };
+#ifdef __EMSCRIPTEN__
+        // A page opens it after its first frame instead (LoadScene): it has no thread to open
+        // it on, and the browser lets it sound only from the first tap anyway.
+        windowUp = nullptr;
+#endif
+        backend = WindowBackend::Create({options.windowWidth, options.windowHeight},
+                                        options.fullscreen, !options.screenshot.empty(), assets,
+                                        info.title, &error, windowUp);
         // A bad scene file is the first thing a run says, as it was read first.
         if (!backend) {
             if (const int code = AwaitScene()) return code;
@@ -205,6 +214,18 @@ int AppRun::LoadScene() {
         audioOpening.reset();
         if (!audio) LogWarning("no sound: %s", why.c_str());
     }
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        auto late = std::make_unique<LateAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+            std::string why;
+            auto output = MixerAudioOpener(false).Take(&why);
+            if (!output) LogWarning("no sound: %s", why.c_str());
+            return output;
+        });
+        lateAudio = late.get();
+        audio = std::move(late);
+    }
+#endif
     // Nobody reads the silent device's record in a run of the game.
     if (!audio) audio = std::make_unique<NullAudioDevice>(0);
     audio->SetAssetRoot(assets);
@@ -254,6 +275,8 @@ bool AppRun::Tick() {
         input.BeginFrame();
         return backend->PollEvents(input);
     }
+    // The first frame has been shown: what it did not need may come now.
+    if (lateAudio && frames == 1) lateAudio->Open();
     // The delta may wait for the display's pace; the frame's own work is timed after it.
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();

@@ -17,6 +17,7 @@
 #include "platform/app/FrameStats.h"
 #include "platform/app/SceneHost.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
@@ -91,6 +92,8 @@ class AppRun {
     // Until LoadScene takes the output it opened; it may still be running until then.
     std::unique_ptr<MixerAudioOpener> audioOpening;
     std::unique_ptr<AudioDevice> audio;
+    // The audio device when its output opens after the first frame (in a page); null otherwise.
+    LateAudioDevice* lateAudio = nullptr;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;
     std::unique_ptr<SceneHost> host;
