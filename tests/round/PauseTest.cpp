@@ -363,6 +363,7 @@ TEST_F(PauseTest, TheBackKeyTakesOneStepBack) {
         EXPECT_EQ(world().android.BackSteps(), c.steps);
         Back();
         c.expect(*this);
+        world().Step();  // a round closed by the press reloads the scene at the frame's end
         EXPECT_EQ(world().android.BackSteps(), c.stepsAfter);
     }
 }
