@@ -171,7 +171,7 @@ int AppRun::StartDevices() {
             audioOpening = std::make_unique<MixerAudioOpener>(true);
         };
 #ifdef __EMSCRIPTEN__
-        // A page opens it after its first frame instead (LoadScene): it has no thread to open
+        // A page opens it after its first frame instead (FinishLoading): it has no thread to open
         // it on, and the browser lets it sound only from the first tap anyway.
         windowUp = nullptr;
 #endif
@@ -254,6 +254,10 @@ int AppRun::LoadScene() {
     return 0;
 }
 
+void AppRun::FinishLoading() {
+    if (lateAudio) lateAudio->Open();
+}
+
 void AppRun::Loop() {
     for (;;) {
         if (backend->Paused()) {
@@ -275,8 +279,6 @@ bool AppRun::Tick() {
         input.BeginFrame();
         return backend->PollEvents(input);
     }
-    // The first frame has been shown: what it did not need may come now.
-    if (lateAudio && frames == 1) lateAudio->Open();
     // The delta may wait for the display's pace; the frame's own work is timed after it.
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();

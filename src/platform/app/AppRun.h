@@ -48,6 +48,9 @@ class AppRun {
     int CheckOutputs();
     int StartDevices();
     int LoadScene();
+    // Takes in what LoadScene left for after the first frame (a page's sounds, fetched after it):
+    // the audio output opens and its clips are read.
+    void FinishLoading();
     // Runs Tick until the run is over, sleeping while the device is in the background.
     void Loop();
     // One pass of the loop that never blocks, for a loop of the platform's own: a frame, or
