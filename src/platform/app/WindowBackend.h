@@ -68,6 +68,14 @@ class WindowBackend final : public Backend {
     // False when presenting does not wait for the display (no vsync, the offscreen driver).
     bool displayPaced = true;
     bool firstFrame = true;
+    // The window still shows its last frame after a swap, so a frame may redraw only the part
+    // that changed; otherwise each drawn frame is drawn whole.
+    bool keepsPicture = false;
+    // The picture in the window may have been lost or never drawn (shown again, resized): the
+    // next frame is drawn whole even if nothing in it changed.
+    bool redrawAll = true;
+    // The last frame drawn changed less than the whole frame: the next is worth comparing.
+    bool planNext = true;
 };
 
 }  // namespace to
