@@ -129,16 +129,22 @@ Module.web = (function () {
   }
 
   // What the first frame does not need (the sounds) is fetched after it, into the same folder
-  // the engine reads its assets from; the engine takes it in once it is all there.
+  // the engine reads its assets from; the engine takes it in once it is all there. The page
+  // names the package (Module.laterAssets: NAME.json lists the files of NAME.data).
   let later = false;
   function loadLater() {
+    const name = Module.laterAssets;
+    if (!name) {
+      later = true;
+      return;
+    }
     const ok = function (r) {
       if (!r.ok) throw new Error(r.url + ': ' + r.status);
       return r;
     };
     Promise.all([
-      fetch('tallorder-later.json').then(ok).then(function (r) { return r.json(); }),
-      fetch('tallorder-later.data').then(ok).then(function (r) { return r.arrayBuffer(); }),
+      fetch(name + '.json').then(ok).then(function (r) { return r.json(); }),
+      fetch(name + '.data').then(ok).then(function (r) { return r.arrayBuffer(); }),
     ]).then(function (got) {
       const bytes = got[1];
       got[0].files.forEach(function (f) {
