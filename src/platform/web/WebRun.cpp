@@ -50,6 +50,7 @@ int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options
             web_run_ended(code, "");
             return code;
         }
+    run.AwaitLaterAssets();
     WebLoop::Run(
         [page, first = true, waiting = true]() mutable {
             // What the first frame did not need is taken in once the page has fetched it.

@@ -3,9 +3,16 @@
 // sounds late.
 #include "platform/audio/LateAudioDevice.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "AudioTestSupport.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/NullAudioDevice.h"
 
 namespace to {
@@ -106,6 +113,35 @@ TEST(LateAudioDeviceWithoutOutputTest, KeepsItsClipsAndPlayersWhenNoOutputCanBeM
     device.Update(0.1f);
     EXPECT_EQ(device.MusicOwner(), player);
     device.RemovePlayer(player);
+}
+
+// The app's way: the output opens on a thread after the scene has loaded its clips, and is taken
+// over once it is ready; a looping clip started on it then is heard.
+TEST(LateAudioDeviceOnTheMixerTest, AClipLoadedBeforeTheOutputOpenedIsHeardOnIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::TempAssets assets;
+    assets.Write("Sounds/hum.wav", test::ToneWav(1.0, 110));
+    std::unique_ptr<MixerAudioOpener> opener;
+    std::string failed;
+    LateAudioDevice device([&]() -> std::unique_ptr<AudioDevice> { return opener->Take(&failed); });
+    device.SetAssetRoot(assets.Root());
+    const auto hum = device.Load("Sounds/hum");
+    const AudioDevice::PlayerId player = device.AddPlayer("fx");
+
+    opener = std::make_unique<MixerAudioOpener>(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!opener->Ready() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    device.Open();
+    if (!failed.empty()) GTEST_SKIP() << "no dummy audio output here: " << failed;
+    EXPECT_TRUE(hum->Data().wav.empty()) << "the stand-in holds no samples: the output has them";
+    test::LoudestOut probe;
+    Mix_SetPostMix(&test::LoudestOut::Listen, &probe);
+    EXPECT_NE(device.PlaySound(player, *hum, 1.0f, true, 0), 0u);
+    while (probe.peak < 1000 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(probe.peak, 1000) << "the clip read before the output opened reaches it";
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
 }  // namespace
