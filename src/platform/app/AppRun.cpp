@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <new>
 
 #include "platform/android/DesktopAndroidBridge.h"
@@ -166,18 +165,9 @@ int AppRun::StartDevices() {
                                     : reference.size;
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
-        // The audio output opens while the renderer loads; the scene's sounds wait for it.
-        std::function<void()> windowUp = [this] {
-            audioOpening = std::make_unique<MixerAudioOpener>(true);
-        };
-#ifdef __EMSCRIPTEN__
-        // A page opens it after its first frame instead (LoadScene): it has no thread to open
-        // it on, and the browser lets it sound only from the first tap anyway.
-        windowUp = nullptr;
-#endif
-        backend = WindowBackend::Create({options.windowWidth, options.windowHeight},
-                                        options.fullscreen, !options.screenshot.empty(), assets,
-                                        info.title, &error, windowUp);
+        backend =
+            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
+                                  !options.screenshot.empty(), assets, info.title, &error);
         // A bad scene file is the first thing a run says, as it was read first.
         if (!backend) {
             if (const int code = AwaitScene()) return code;
@@ -207,25 +197,18 @@ int AppRun::StartDevices() {
 }
 
 int AppRun::LoadScene() {
-    // Components load their clips as they are made, and the game may start its music.
-    if (audioOpening) {
-        std::string why;
-        audio = audioOpening->Take(&why);
-        audioOpening.reset();
-        if (!audio) LogWarning("no sound: %s", why.c_str());
-    }
-#ifdef __EMSCRIPTEN__
+    // Components load their clips as they are made, and the game may start its music: in a
+    // window, the output they go to opens once the first frame is shown (Tick).
     if (!options.headless) {
-        auto late = std::make_unique<LateAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+        auto late = std::make_unique<LateAudioDevice>([this]() -> std::unique_ptr<AudioDevice> {
             std::string why;
-            auto output = MixerAudioOpener(false).Take(&why);
+            std::unique_ptr<AudioDevice> output = audioOpening->Take(&why);
             if (!output) LogWarning("no sound: %s", why.c_str());
             return output;
         });
         lateAudio = late.get();
         audio = std::move(late);
     }
-#endif
     // Nobody reads the silent device's record in a run of the game.
     if (!audio) audio = std::make_unique<NullAudioDevice>(0);
     audio->SetAssetRoot(assets);
@@ -254,6 +237,14 @@ int AppRun::LoadScene() {
     return 0;
 }
 
+void AppRun::AwaitLaterAssets() {
+    laterAssetsIn = false;
+}
+
+void AppRun::FinishLoading() {
+    laterAssetsIn = true;
+}
+
 void AppRun::Loop() {
     for (;;) {
         if (backend->Paused()) {
@@ -275,8 +266,13 @@ bool AppRun::Tick() {
         input.BeginFrame();
         return backend->PollEvents(input);
     }
-    // The first frame has been shown: what it did not need may come now.
-    if (lateAudio && frames == 1) lateAudio->Open();
+    // Nothing in the first frame is heard, so the output starts opening once that frame is
+    // shown (a page shows it when the call that drew it returns), on a thread where there are
+    // threads; the device takes it over between two frames once it is open.
+    if (lateAudio && frames > 0 && laterAssetsIn && !lateAudio->IsOpen()) {
+        if (!audioOpening) audioOpening = std::make_unique<MixerAudioOpener>(true);
+        if (audioOpening->Ready()) lateAudio->Open();
+    }
     // The delta may wait for the display's pace; the frame's own work is timed after it.
     const float dt = backend->FrameDelta();
     const Stopwatch::time_point frameStart = Stopwatch::now();

@@ -26,8 +26,7 @@ glm::ivec2 WindowBackend::DefaultWindowSize(glm::ivec2 usable, float fraction) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool fullscreen,
                                                      bool screenshot, const std::string& assetRoot,
-                                                     const std::string& title, std::string* error,
-                                                     const std::function<void()>& windowUp) {
+                                                     const std::string& title, std::string* error) {
     // Touches come as finger events only, and the phone's back button reaches us as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -54,7 +53,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     }
     b->window = GlWindow::Create(options, error);
     if (!b->window) return nullptr;
-    if (windowUp) windowUp();
     b->renderer = std::make_unique<Renderer>(assetRoot);
     std::string reason;
     if (!b->renderer->Init(&reason)) {
