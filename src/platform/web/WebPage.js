@@ -129,8 +129,10 @@ Module.web = (function () {
   }
 
   Module.arguments = commandLine();
-  Module.preRun = [].concat(Module.preRun || []);
-  Module.preRun.push(function () {
+  // As soon as the runtime's file system exists, before the engine's code is ready: reading the
+  // saves from the browser's storage runs beside its compiling and the assets' download.
+  Module.preInit = [].concat(Module.preInit || []);
+  Module.preInit.push(function () {
     addRunDependency('saves');
     claim(
       function () {
