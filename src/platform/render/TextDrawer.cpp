@@ -69,16 +69,15 @@ bool TextDrawer::LayOut(const Text& label, float pixelsPerUnit, Layout& out) {
 }
 
 template <typename Emit>
-void TextDrawer::ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit) const {
+void TextDrawer::ForEachGlyph(const Layout& layout, Emit&& emit) const {
     const Font& font = *layout.entry->font;
     const std::string_view text = layout.label->text;
     const float k = layout.k, lineHeight = layout.label->fontSize;
     size_t i = 0;
     for (int line = 0; line < layout.lines; ++line) {
         const std::string_view rest = text.substr(i);
-        float pen =
-            layout.lo.x + shift.x + (layout.size.x - font.LineWidth(rest) * k) * layout.hFraction;
-        const float baseline = layout.top + shift.y - float(line) * lineHeight - font.Ascent() * k;
+        float pen = layout.lo.x + (layout.size.x - font.LineWidth(rest) * k) * layout.hFraction;
+        const float baseline = layout.top - float(line) * lineHeight - font.Ascent() * k;
         while (i < text.size()) {
             const uint32_t c = Font::NextCodepoint(text, i);
             if (c == '\n') break;
@@ -91,29 +90,20 @@ void TextDrawer::ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit
     }
 }
 
-void TextDrawer::Stamp(const Layout& layout, glm::vec2 shift, const Color& color) {
+void TextDrawer::DrawGlyphs(const Layout& layout) {
     const glm::mat4& world = *layout.world;
     auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
-    ForEachGlyph(layout, shift, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
+    const Font& font = *layout.entry->font;
+    // The ring, in atlas pixels, no wider than the distances the atlas holds leave room for.
+    const float ring =
+        layout.ringed ? std::min(layout.label->outlineWidth / layout.k, font.DistanceRange() * 0.5f)
+                      : 0.0f;
+    ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
         const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
                                       at(p0.x, p1.y)};
-        batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, layout.entry->texture);
+        batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, layout.label->color, layout.ring, ring,
+                    font.DistanceRange(), layout.entry->texture);
     });
-}
-
-void TextDrawer::DrawGlyphs(const Layout& layout) {
-    if (layout.ringed) {
-        // The ring is the glyphs stamped round a circle, an inner circle too so that wide
-        // rings have no gaps between the stamps.
-        constexpr int kStamps = 12;
-        const float width = layout.label->outlineWidth;
-        for (float radius : {width, width * 0.5f})
-            for (int s = 0; s < kStamps; ++s) {
-                const float angle = 6.2831853f * float(s) / float(kStamps);
-                Stamp(layout, radius * glm::vec2(std::cos(angle), std::sin(angle)), layout.ring);
-            }
-    }
-    Stamp(layout, {0.0f, 0.0f}, layout.label->color);
 }
 
 void TextDrawer::Draw(const Text& label, const glm::mat4& viewProjection, float pixelsPerUnit,
@@ -181,7 +171,7 @@ LabelCache::Key TextDrawer::PictureKey(const Layout& layout, const glm::mat4& to
 bool TextDrawer::PictureRect(const Layout& layout, const glm::mat4& toClip, glm::vec2 box,
                              glm::ivec4& px) const {
     glm::vec2 min(1e30f), max(-1e30f);
-    ForEachGlyph(layout, {0.0f, 0.0f}, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
+    ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
         min = glm::min(min, glm::min(p0, p1));
         max = glm::max(max, glm::max(p0, p1));
     });
@@ -258,7 +248,8 @@ void TextDrawer::Overlay(std::string_view text, glm::vec2 center, float pixelHei
             const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
             const float y0 = baseline + g.y0 * k, y1 = baseline + g.y1 * k;
             const glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-            batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, entry->texture);
+            batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, Color{0, 0, 0, 0}, 0.0f,
+                        font.DistanceRange(), entry->texture);
         }
         pen += g.advance * k;
     }

@@ -63,11 +63,10 @@ class TextDrawer {
         Color ring;  // the outline's colour, faded with the label
     };
     bool LayOut(const Text& label, float pixelsPerUnit, Layout& layout);
-    // Hands every glyph's quad, in the label's units shifted by `shift`, to `emit`.
+    // Hands every glyph's quad, in the label's units, to `emit`.
     template <typename Emit>
-    void ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit) const;
-    void Stamp(const Layout& layout, glm::vec2 shift, const Color& color);
-    // The ring, then the glyphs over it.
+    void ForEachGlyph(const Layout& layout, Emit&& emit) const;
+    // Each glyph once, its ring and fill together.
     void DrawGlyphs(const Layout& layout);
 
     LabelCache::Key PictureKey(const Layout& layout, const glm::mat4& toClip, glm::vec2 box) const;
