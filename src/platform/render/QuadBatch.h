@@ -39,9 +39,6 @@ class QuadBatch {
     // with `fill`, ringed `ringWidth` atlas pixels wide in `ring` (none when either is zero).
     void Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& fill,
                const Color& ring, float ringWidth, float range, GLuint texture);
-    // Quads whose texture holds colour already multiplied by its alpha (a picture drawn into a
-    // texture with the usual blending) are blended as such; flushes when it changes.
-    void Premultiplied(bool on);
     const glm::mat4& ViewProjection() const { return viewProjection; }
     // Draws everything pending.
     void Flush();
@@ -79,7 +76,6 @@ class QuadBatch {
     GLuint texture = 0, plainTexture = 0;
     bool opaque = true;   // every pending vertex has full alpha
     bool glyphs = false;  // the pending quads are glyphs
-    bool premultiplied = false;
     glm::mat4 viewProjection{1.0f};
     int drawCalls = 0;
 };

@@ -1,9 +1,8 @@
-// Text as the renderer draws it: the fonts, the layout of a label's lines in its rectangle, the
-// outline ring, and the kept pictures of outlined screen labels (see LabelCache), as well as the
-// plain text of device overlays. Glyph quads go through the frame's QuadBatch.
+// Text as the renderer draws it: the fonts, the layout of a label's lines in its rectangle and
+// the outline ring, as well as the plain text of device overlays. Each glyph is one quad through
+// the frame's QuadBatch, its ring and fill drawn together from the distance atlas, so a ringed
+// label costs what a plain one does and is drawn straight into the frame like any other.
 #pragma once
-
-#include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "platform/core/Color.h"
 #include "platform/render/FontCache.h"
-#include "platform/render/LabelCache.h"
 
 namespace to {
 
@@ -21,28 +19,16 @@ class Text;
 
 class TextDrawer {
   public:
-    // The frame being drawn, to return to after a label's picture is drawn into its own texture.
-    struct Frame {
-        GLuint framebuffer = 0;
-        glm::ivec4 viewport{0};  // the box in the frame, as glViewport takes it
-        glm::ivec2 box{0};       // the box's size in pixels
-        bool scissored = false;  // a clipping window is in force
-    };
-
     TextDrawer(std::string assetRoot, QuadBatch& batch);
 
     // Loads the font sizes the scene's active screen labels show at on a screen of `drawable`
     // pixels, so that its first frame loads nothing.
     void Prepare(const Scene& scene, glm::ivec2 drawable);
     // Draws a label whose canvas shows `pixelsPerUnit` screen pixels a canvas unit, through the
-    // batch's current transform `viewProjection`. An outlined label on the screen (`onScreen`)
-    // is drawn from its kept picture, and leaves the batch in `viewProjection` again.
-    void Draw(const Text& label, const glm::mat4& viewProjection, float pixelsPerUnit,
-              bool onScreen, const Frame& frame);
+    // batch's current transform.
+    void Draw(const Text& label, float pixelsPerUnit);
     // One line of overlay text centred on `center`, in the batch's pixels (origin top left).
     void Overlay(std::string_view text, glm::vec2 center, float pixelHeight, const Color& color);
-    // Called once a frame is drawn: forgets the pictures of labels gone for a while.
-    void EndFrame();
 
     FontCache& Fonts() { return fonts; }
 
@@ -69,18 +55,8 @@ class TextDrawer {
     // Each glyph once, its ring and fill together.
     void DrawGlyphs(const Layout& layout);
 
-    LabelCache::Key PictureKey(const Layout& layout, const glm::mat4& toClip, glm::vec2 box) const;
-    // The box's pixels (rows from the bottom) a label's quads can touch; false when none.
-    bool PictureRect(const Layout& layout, const glm::mat4& toClip, glm::vec2 box,
-                     glm::ivec4& px) const;
-    void DrawPicture(LabelCache::Entry& kept, const Layout& layout, const glm::ivec4& px,
-                     const glm::mat4& viewProjection, const Frame& frame);
-    void Composite(const LabelCache::Entry& kept, glm::vec2 box, const glm::mat4& viewProjection);
-
     FontCache fonts;
     QuadBatch& batch;
-    LabelCache pictures;
-    int64_t frameNumber = 0;
 };
 
 }  // namespace to
