@@ -46,7 +46,7 @@ bool QuadBatch::Init(GLuint plainTex, std::string* error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
-    for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     glBindVertexArray(0);
     return true;
 }
@@ -71,19 +71,17 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
 
 void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
                      const Color (&colors)[4], GLuint tex) {
-    Push(corners, uvMin, uvMax, colors, tex, false, Color{0, 0, 0, 0}, 0.0f, 0.0f);
+    Push(corners, uvMin, uvMax, colors, tex, false, 0.0f, 0.0f);
 }
 
 void QuadBatch::Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                      const Color& fill, const Color& ring, float ringWidth, float range,
-                      GLuint tex) {
-    const Color colors[4] = {fill, fill, fill, fill};
-    Push(corners, uvMin, uvMax, colors, tex, true, ring, ringWidth, range);
+                      const Color& color, float grow, float range, GLuint tex) {
+    const Color colors[4] = {color, color, color, color};
+    Push(corners, uvMin, uvMax, colors, tex, true, grow, range);
 }
 
 void QuadBatch::Push(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                     const Color (&colors)[4], GLuint tex, bool glyph, const Color& ring,
-                     float ringWidth, float range) {
+                     const Color (&colors)[4], GLuint tex, bool glyph, float grow, float range) {
     // A quad wholly beyond one side of the view (a page scrolled off the screen) draws nothing,
     // and leaving it out also saves the texture change it would have flushed for.
     int beyond[4] = {};
@@ -102,16 +100,12 @@ void QuadBatch::Push(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
         glyphs = glyph;
     }
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
-    const auto bytes = [](const Color& c, uint8_t(&to)[4]) {
-        to[0] = ColorByte(c.r);
-        to[1] = ColorByte(c.g);
-        to[2] = ColorByte(c.b);
-        to[3] = ColorByte(c.a);
-    };
     for (int i = 0; i < 4; ++i) {
-        Vertex v{corners[i], uvs[i], {}, {}, {range, ringWidth}};
-        bytes(colors[i], v.color);
-        bytes(ring, v.ring);
+        const Color& c = colors[i];
+        const Vertex v{corners[i],
+                       uvs[i],
+                       {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)},
+                       {range, grow}};
         opaque = opaque && v.color[3] == 255;
         vertices.push_back(v);
     }
@@ -142,9 +136,7 @@ void QuadBatch::Flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(offsetof(Vertex, color)));
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          at(offsetof(Vertex, ring)));
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, distance)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, distance)));
     written += bytes;
 
     // A plain quad has nothing to fetch, and an opaque plain one (a background) nothing to blend

@@ -35,10 +35,11 @@ class QuadBatch {
               const Color (&colors)[4], GLuint texture);
     void Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
               GLuint texture);
-    // A glyph from a distance atlas whose texel range stands for `range` atlas pixels: filled
-    // with `fill`, ringed `ringWidth` atlas pixels wide in `ring` (none when either is zero).
-    void Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& fill,
-               const Color& ring, float ringWidth, float range, GLuint texture);
+    // A glyph from a distance atlas whose texel range stands for `range` atlas pixels, grown
+    // `grow` atlas pixels beyond its outline (0 for the glyph itself, a ring's width for its
+    // ring).
+    void Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
+               float grow, float range, GLuint texture);
     const glm::mat4& ViewProjection() const { return viewProjection; }
     // Draws everything pending.
     void Flush();
@@ -49,8 +50,7 @@ class QuadBatch {
         glm::vec3 position;
         glm::vec2 uv;
         uint8_t color[4];
-        uint8_t ring[4];    // glyphs only, as are the two below
-        float distance[2];  // atlas pixels of the texel range, and of the ring
+        float distance[2];  // glyphs only: atlas pixels of the texel range, and grown
     };
     static constexpr int kMaxQuads = 2048;
     // Vertex buffers written in turn, one a frame, so that a frame never overwrites vertices a
@@ -64,8 +64,7 @@ class QuadBatch {
     };
     bool Build(Shader& shader, const char* fragmentSource, std::string* error);
     void Push(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
-              const Color (&colors)[4], GLuint texture, bool glyphs, const Color& ring,
-              float ringWidth, float range);
+              const Color (&colors)[4], GLuint texture, bool glyph, float grow, float range);
 
     Shader textured, plain, text;
     GLuint vao = 0, ibo = 0;

@@ -89,16 +89,28 @@ void TextDrawer::DrawGlyphs(const Layout& layout) {
     const glm::mat4& world = *layout.world;
     auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
     const Font& font = *layout.entry->font;
-    // The ring, in atlas pixels, no wider than the distances the atlas holds leave room for.
-    const float ring =
-        layout.ringed ? std::min(layout.label->outlineWidth / layout.k, font.DistanceRange() * 0.5f)
-                      : 0.0f;
-    ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
-        const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
-                                      at(p0.x, p1.y)};
-        batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, layout.label->color, layout.ring, ring,
-                    font.DistanceRange(), layout.entry->texture);
-    });
+    const float reach = font.DistanceRange() * 0.5f;
+    const float side = float(font.AtlasSize());
+    // A glyph's rectangle reaches as far beyond its ink as the widest ring could; its quad is
+    // cut to what it grows by and the edge's smoothing, with a screen pixel to spare for a label
+    // its own transform shrinks. Plain text then fills little more than its ink.
+    const float atlasPerPixel = 1.0f / std::max(layout.pixelsPerUnit * layout.k, 1e-6f);
+    const auto layer = [&](const Color& color, float grow) {
+        const float inset = std::max(reach - grow - 1.5f * atlasPerPixel, 0.0f);
+        const glm::vec2 shrink(inset * layout.k, -inset * layout.k), uvShrink(inset / side);
+        ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
+            p0 += shrink;
+            p1 -= shrink;
+            const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
+                                          at(p0.x, p1.y)};
+            batch.Glyph(corners, glm::vec2(g.u0, g.v0) + uvShrink, glm::vec2(g.u1, g.v1) - uvShrink,
+                        color, grow, font.DistanceRange(), layout.entry->texture);
+        });
+    };
+    // Every glyph's ring before any glyph: a ring reaching a neighbour never covers its fill.
+    // The ring is no wider than the distances the atlas holds leave room for.
+    if (layout.ringed) layer(layout.ring, std::min(layout.label->outlineWidth / layout.k, reach));
+    layer(layout.label->color, 0.0f);
 }
 
 void TextDrawer::Draw(const Text& label, float pixelsPerUnit) {
@@ -124,8 +136,8 @@ void TextDrawer::Overlay(std::string_view text, glm::vec2 center, float pixelHei
             const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
             const float y0 = baseline + g.y0 * k, y1 = baseline + g.y1 * k;
             const glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-            batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, Color{0, 0, 0, 0}, 0.0f,
-                        font.DistanceRange(), entry->texture);
+            batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, 0.0f, font.DistanceRange(),
+                        entry->texture);
         }
         pen += g.advance * k;
     }

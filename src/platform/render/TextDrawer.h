@@ -1,7 +1,7 @@
 // Text as the renderer draws it: the fonts, the layout of a label's lines in its rectangle and
 // the outline ring, as well as the plain text of device overlays. Each glyph is one quad through
-// the frame's QuadBatch, its ring and fill drawn together from the distance atlas, so a ringed
-// label costs what a plain one does and is drawn straight into the frame like any other.
+// the frame's QuadBatch from the distance atlas, and its ring one more (the same glyph grown), so
+// a ringed label is drawn straight into the frame like any other, in the same draw.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -52,7 +52,7 @@ class TextDrawer {
     // Hands every glyph's quad, in the label's units, to `emit`.
     template <typename Emit>
     void ForEachGlyph(const Layout& layout, Emit&& emit) const;
-    // Each glyph once, its ring and fill together.
+    // The rings of every glyph, then the glyphs over them.
     void DrawGlyphs(const Layout& layout);
 
     FontCache fonts;
