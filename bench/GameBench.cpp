@@ -3,8 +3,13 @@
 // headless and drawn into an offscreen window.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "autoplay/AutoPlayer.h"
@@ -20,8 +25,28 @@
 // hand over to the C library's own. operator new allocates through malloc, so it counts too.
 namespace {
 std::atomic<long> allocations{0};
-void Count() {
+
+// While tracing, each allocation also keeps its callers, so that a frame's count can be split by
+// who asked: the game's own code, or a library (the GL driver, the physics). Kept in fixed
+// storage, for a tracer that allocated would count itself.
+constexpr int kTraceDepth = 24;
+constexpr long kTraceCapacity = 1 << 16;
+struct Trace {
+    void* callers[kTraceDepth];
+    int depth;
+};
+Trace traces[kTraceCapacity];
+std::atomic<bool> tracing{false};
+std::atomic<long> traced{0};
+thread_local bool inTracer = false;  // backtrace may allocate the first time a thread unwinds
+
+__attribute__((noinline)) void Count() {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!tracing.load(std::memory_order_relaxed) || inTracer) return;
+    inTracer = true;
+    const long i = traced.fetch_add(1, std::memory_order_relaxed);
+    if (i < kTraceCapacity) traces[i].depth = backtrace(traces[i].callers, kTraceDepth);
+    inTracer = false;
 }
 }  // namespace
 
@@ -62,6 +87,75 @@ int posix_memalign(void** out, size_t align, size_t n) {
 
 namespace to {
 namespace {
+
+// The first caller outside the C and C++ runtimes says who asked for an allocation.
+bool InRuntime(const char* file) {
+    const char* base = std::strrchr(file, '/');
+    base = base ? base + 1 : file;
+    for (const char* lib : {"libc.so", "libstdc++.so", "libc++.so", "libc++abi.so", "libgcc_s.so",
+                            "libm.so", "ld-linux"})
+        if (std::strncmp(base, lib, std::strlen(lib)) == 0) return true;
+    return false;
+}
+
+// Runs `frames` frames with every allocation traced and reports per frame how many the game's
+// own code made (it and the engine are linked into this program), how many the physics library
+// made and how many the other libraries (the GL driver above all). With TALLORDER_BENCH_STACKS
+// set to a file, each traced allocation's callers are appended to it as "library+offset"
+// lines, for addr2line.
+template <class Frame>
+void SplitByCaller(benchmark::State& state, int frames, Frame frame) {
+    void* warm[2];
+    backtrace(warm, 2);  // loads the unwinder now, not inside the first traced allocation
+    traced.store(0);
+    const long before = allocations.load();
+    tracing.store(true);
+    for (int i = 0; i < frames; ++i) frame();
+    tracing.store(false);
+    const long made = allocations.load() - before;
+    const long count = traced.load();
+    if (count > kTraceCapacity) return state.SkipWithError("more allocations than the trace holds");
+    Dl_info self{};
+    dladdr(reinterpret_cast<void*>(&Count), &self);
+    FILE* stacks = nullptr;
+    if (const char* path = std::getenv("TALLORDER_BENCH_STACKS")) stacks = std::fopen(path, "a");
+    long own = 0, physics = 0, libraries = 0;
+    for (long i = 0; i < count; ++i) {
+        const Trace& t = traces[i];
+        // The first two are the tracer and the allocator entry point it sits in.
+        for (int f = 2; f < t.depth; ++f) {
+            Dl_info info{};
+            if (!dladdr(t.callers[f], &info) || !info.dli_fname) continue;
+            if (InRuntime(info.dli_fname)) continue;
+            if (info.dli_fbase == self.dli_fbase)
+                ++own;
+            else if (std::strstr(info.dli_fname, "Bullet") ||
+                     std::strstr(info.dli_fname, "LinearMath"))
+                ++physics;
+            else
+                ++libraries;
+            break;
+        }
+        if (!stacks) continue;
+        std::fprintf(stacks, "allocation %ld\n", i);
+        for (int f = 2; f < t.depth; ++f) {
+            Dl_info info{};
+            if (!dladdr(t.callers[f], &info) || !info.dli_fname) continue;
+            // A return address points after the call; one byte back is inside it.
+            std::fprintf(stacks, "  %s+0x%lx\n", info.dli_fname,
+                         static_cast<unsigned long>(static_cast<char*>(t.callers[f]) -
+                                                    static_cast<char*>(info.dli_fbase) - 1));
+        }
+    }
+    if (stacks) std::fclose(stacks);
+    const double n = frames;
+    state.counters["split frames"] = frames;
+    state.counters["own/frame"] = static_cast<double>(own) / n;
+    state.counters["physics/frame"] = static_cast<double>(physics) / n;
+    state.counters["libs/frame"] = static_cast<double>(libraries) / n;
+    // Allocations no caller outside the runtimes asked for (the runtimes' own, a thread's start).
+    state.counters["runtime/frame"] = static_cast<double>(made - own - physics - libraries) / n;
+}
 
 void UseBuildAssets() {
     setenv("TALLORDER_ASSETS", TALLORDER_BUILD_ASSETS, 0);
@@ -143,6 +237,7 @@ BENCHMARK(ReloadGameScene)->Unit(benchmark::kMillisecond);
 void MenuFrame(benchmark::State& state) {
     UseBuildAssets();
     TestWorld world;
+    world.audio.SetRecordLimit(0);
     std::string error;
     if (!world.Load(&error)) return state.SkipWithError(error.c_str());
     world.Step(60);
@@ -154,6 +249,7 @@ void MenuFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+    SplitByCaller(state, 600, [&] { world.Step(); });
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -163,6 +259,7 @@ struct Round {
     AutoPlayer player{1.0f, 7};
     bool Start(benchmark::State& state) {
         UseBuildAssets();
+        world.audio.SetRecordLimit(0);  // the game's own headless runs keep none either
         world.ads.AnswerEveryShowWith(VideoAdService::ShowResult::Finished);
         std::string error;
         if (!world.Load(&error)) {
@@ -190,6 +287,7 @@ void RoundFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+    SplitByCaller(state, 3000, [&] { round.world.Step(); });
 }
 BENCHMARK(RoundFrame)->Unit(benchmark::kMicrosecond);
 
@@ -226,6 +324,7 @@ void RenderedRoundFrame(benchmark::State& state) {
         const double n = static_cast<double>(frames ? frames : 1);
         state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / n;
         state.counters["draws/frame"] = static_cast<double>(draws) / n;
+        SplitByCaller(state, 300, frame);
     }
     renderer.reset();
     window.reset();

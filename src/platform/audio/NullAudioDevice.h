@@ -76,6 +76,11 @@ class NullAudioDevice final : public AudioDevice {
     const std::string& MusicClip() const { return music.path; }
     double Time() const { return time; }
     void ClearPlays() { plays.clear(); }
+    // 0 keeps no record from now on: a run that reads none then costs no allocation a play.
+    void SetRecordLimit(size_t limit) {
+        recordLimit = limit;
+        while (plays.size() > recordLimit) plays.pop_front();
+    }
 
   private:
     struct Voice {

@@ -46,6 +46,7 @@ class BoxCollider final : public Component {
 
     void OnCreate() override;
     void OnDestroy() override;
+    bool ResetForReuse() override;
 
   private:
     friend class PhysicsWorld;

@@ -175,11 +175,7 @@ void PhysicsWorld::PlaceFixed(BoxCollider& c) {
     // A broken transform keeps the last good placement rather than poisoning the broadphase.
     if (!Finite(box.centre) || !Finite(box.rotation) || !Finite(box.halfExtents)) return;
     if (!c.shape) c.shape = MakeUnitBox();
-    if (!c.fixedObject) {
-        c.fixedObject = std::make_unique<btCollisionObject>();
-        c.fixedObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        c.fixedObject->setUserPointer(&c);
-    }
+    if (!c.fixedObject) c.fixedObject = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c.fixedObject;
     const bool inWorld = o.getBroadphaseHandle() != nullptr;
     const btVector3 scale = ShapeScale(box.halfExtents);
@@ -196,6 +192,9 @@ void PhysicsWorld::PlaceFixed(BoxCollider& c) {
         o.setWorldTransform(btTransform(ToBt(box.rotation), ToBt(box.centre)));
         bt->world.updateSingleAabb(&o);
     } else {
+        // Set on every entry: a reused collider's object comes back plain.
+        o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        o.setUserPointer(&c);
         c.shape->setLocalScaling(scale);
         o.setCollisionShape(c.shape.get());
         o.setWorldTransform(btTransform(ToBt(box.rotation), ToBt(box.centre)));

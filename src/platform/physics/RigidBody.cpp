@@ -2,7 +2,10 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -22,9 +25,36 @@ bool ValidMass(float m) {
 RigidBody::RigidBody() : compound(std::make_unique<btCompoundShape>(false)) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, compound.get());
     body = std::make_unique<btRigidBody>(info);
+    SetUpBody();
+}
+
+void RigidBody::SetUpBody() {
     // Gravity is ours to switch per body; the Bullet world must not overwrite it on insertion.
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setUserPointer(this);
+}
+
+bool RigidBody::ResetForReuse() {
+    if (world) world->Remove(*this);
+    // Out of every Bullet world now: the compound is emptied (its list keeps its room) and the
+    // body built again where it is, so the next body has new ones without an allocation.
+    while (compound->getNumChildShapes() > 0)
+        compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+    std::destroy_at(body.get());
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, compound.get());
+    ::new (static_cast<void*>(body.get())) btRigidBody(info);
+    SetUpBody();
+    mass = 1.0f;
+    useGravity = true;
+    isKinematic = false;
+    std::fill(std::begin(freeze), std::end(freeze), false);
+    inWorld = false;
+    shapeDirty = true;
+    configDirty = false;
+    seenVersion = 0;
+    shapeScale = glm::vec3(1.0f);
+    localCenterOfMass = glm::vec3(0.0f);
+    return true;
 }
 
 RigidBody::~RigidBody() {

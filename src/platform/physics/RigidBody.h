@@ -83,6 +83,7 @@ class RigidBody final : public Component {
 
     void OnCreate() override;
     void OnDestroy() override;
+    bool ResetForReuse() override;
 
   private:
     friend class PhysicsWorld;
@@ -98,6 +99,7 @@ class RigidBody final : public Component {
     glm::vec3 LinearFactor() const;
     glm::vec3 AngularFactor() const;
     glm::vec3 ImpulseOf(const glm::vec3& force, ForceMode mode) const;
+    void SetUpBody();
 
     float mass = 1.0f;
     bool useGravity = true;

@@ -25,6 +25,14 @@ class Material {
     explicit Material(std::string nameIn, MaterialShader shaderIn = MaterialShader::Lit)
         : name(std::move(nameIn)), shader(shaderIn) {}
 
+    // A new material of this name and shader again, its property lists keeping their storage.
+    void Reset(std::string_view newName, MaterialShader newShader = MaterialShader::Lit) {
+        name.assign(newName);
+        shader = newShader;
+        colors.clear();
+        textures.clear();
+    }
+
     const std::string& Name() const { return name; }
     MaterialShader Shader() const { return shader; }
     void SetShader(MaterialShader s) { shader = s; }

@@ -33,9 +33,23 @@ void MeshRenderer::Ensure() const {
         own = false;
         return;
     }
-    current = std::make_shared<Material>(material.empty() ? Object().Name() : material);
+    const std::string& name = material.empty() ? Object().Name() : material;
+    if (spare) {
+        current = std::move(spare);
+        current->Reset(name);
+    } else {
+        current = std::make_shared<Material>(name);
+    }
     Describe(*current, *this);
     own = true;
+}
+
+bool MeshRenderer::ResetForReuse() {
+    // Only a material nobody else holds may be written over.
+    std::shared_ptr<Material> kept = own && current.use_count() == 1 ? std::move(current) : nullptr;
+    *this = NewComponent<MeshRenderer>();
+    spare = std::move(kept);
+    return true;
 }
 
 const Material& MeshRenderer::GetMaterial() const {

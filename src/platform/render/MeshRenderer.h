@@ -33,6 +33,7 @@ class MeshRenderer final : public Component {
         f("unlit", unlit);
     }
     void OnCreate() override;
+    bool ResetForReuse() override;
 
     // What is drawn.
     const Material& GetMaterial() const;
@@ -47,6 +48,8 @@ class MeshRenderer final : public Component {
     void Ensure() const;
     mutable std::shared_ptr<Material> current;
     mutable bool own = false;
+    // The own material of an earlier renderer in this block, made into the next own one.
+    mutable std::shared_ptr<Material> spare;
 };
 
 }  // namespace to

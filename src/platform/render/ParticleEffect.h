@@ -69,6 +69,10 @@ class ParticleEffect final : public Component {
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    bool ResetForReuse() override {
+        *this = NewComponent<ParticleEffect>();
+        return true;
+    }
 
     // Starts emitting (again): the burst goes out on the next frame, the rate from then on.
     void Play();

@@ -27,6 +27,11 @@ class SpriteRenderer final : public Component {
         f("faceCamera", faceCamera);
     }
 
+    bool ResetForReuse() override {
+        *this = NewComponent<SpriteRenderer>();
+        return true;
+    }
+
     void SetSize(glm::vec2 s) { size = s; }
     void SetColor(const Color& c) { color = c; }
 };

@@ -21,7 +21,6 @@ class Component {
   public:
     Component() = default;
     Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
     virtual ~Component();
 
     // The registered type name ("MeshRenderer", "Camera"); scene files and references use it.
@@ -41,6 +40,12 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
+
+    // Called after OnDestroy by a scene that keeps freed components to hand out again: puts
+    // every member back as a new component of the type has it, keeping the storage the members
+    // hold (texts, lists), so that the next one costs no allocation. False (the default) when
+    // the type cannot; the scene then builds the next one anew.
+    virtual bool ResetForReuse() { return false; }
 
     SceneObject& Object() const { return *owner; }
     Transform& GetTransform() const;
@@ -62,6 +67,11 @@ class Component {
 
     const Lifetime& GetLifetime() const { return lifetime; }
 
+  protected:
+    // Copies nothing of the scene's (owner, state, handlers, life): a type of plain members is
+    // put back as new by assigning it from a new one (NewComponent), member by member.
+    Component& operator=(const Component&) { return *this; }
+
   private:
     friend class SceneObject;
     friend class Scene;
@@ -76,5 +86,12 @@ class Component {
     std::vector<std::pair<std::string, std::function<void()>>> handlers;
     Lifetime lifetime;
 };
+
+// A new component of the type, made once and never changed: what ResetForReuse assigns from.
+template <class T>
+const T& NewComponent() {
+    static const T made;
+    return made;
+}
 
 }  // namespace to

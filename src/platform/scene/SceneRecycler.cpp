@@ -21,7 +21,12 @@ SceneRecycler::Kind* SceneRecycler::Find(const std::type_info& type) {
 std::unique_ptr<Component> SceneRecycler::Make(const ComponentRegistry::Entry& entry) {
     if (!entry.type || !entry.construct) return entry.make();
     Kind* kind = Find(*entry.type);
-    if (!kind) kind = &kinds.emplace_back(Kind{entry.type, {}});
+    if (!kind) kind = &kinds.emplace_back(Kind{entry.type, {}, {}});
+    if (!kind->reset.empty()) {
+        std::unique_ptr<Component> kept = std::move(kind->reset.back());
+        kind->reset.pop_back();
+        return kept;
+    }
     if (kind->blocks.empty()) return entry.make();
     void* block = kind->blocks.back();
     kind->blocks.pop_back();
@@ -39,6 +44,16 @@ void SceneRecycler::Free(std::unique_ptr<Component> component) {
     const Component& made = *component;
     Kind* kind = Find(typeid(made));
     if (!kind) return;  // not a type Make builds: the unique_ptr frees it the plain way
+    if (component->ResetForReuse()) {
+        Component& c = *component;
+        c.owner = nullptr;
+        c.enabled = true;
+        c.created = c.started = c.dying = c.enabledCalled = false;
+        c.handlers.clear();
+        c.lifetime.Renew();
+        kind->reset.push_back(std::move(component));
+        return;
+    }
     // Only types whose exact type_info matched are kept, so the block fits that type again.
     Component* c = component.release();
     void* block = dynamic_cast<void*>(c);

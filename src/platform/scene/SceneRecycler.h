@@ -24,7 +24,8 @@ class SceneRecycler {
     // A new component of the entry's type, constructed in a freed block of that type when one
     // is kept: the same object a fresh allocation would hold.
     std::unique_ptr<Component> Make(const ComponentRegistry::Entry& entry);
-    // Destroys the component at once; its block is kept when its type is one Make builds.
+    // Frees the component at once. Of a type Make builds, it is kept whole when it resets
+    // itself for reuse (Component::ResetForReuse), and otherwise destroyed with its block kept.
     void Free(std::unique_ptr<Component> component);
 
     // A freed object to build a new one in, or null; the scene resets it before use.
@@ -41,6 +42,7 @@ class SceneRecycler {
     struct Kind {
         const std::type_info* type;
         std::vector<void*> blocks;
+        std::vector<std::unique_ptr<Component>> reset;  // alive, as new, first handed out
     };
     Kind* Find(const std::type_info& type);
 

@@ -42,6 +42,11 @@ class Text final : public Component {
         f("outlineWidth", outlineWidth);
     }
 
+    bool ResetForReuse() override {
+        *this = NewComponent<Text>();
+        return true;
+    }
+
     void SetText(std::string t) { text = std::move(t); }
     const std::string& GetText() const { return text; }
     void SetColor(const Color& c) { color = c; }
