@@ -63,6 +63,12 @@ void QuadBatch::Begin(const glm::mat4& vp) {
     viewProjection = vp;
 }
 
+void QuadBatch::Premultiplied(bool on) {
+    if (on == premultiplied) return;
+    Flush();
+    premultiplied = on;
+}
+
 void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
                      const Color& color, GLuint tex) {
     const Color colors[4] = {color, color, color, color};
@@ -151,8 +157,12 @@ void QuadBatch::Flush() {
         glBindTexture(GL_TEXTURE_2D, texture);
     }
     if (unblended) glDisable(GL_BLEND);
+    if (premultiplied && !unblended)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     if (unblended) glEnable(GL_BLEND);
+    if (premultiplied && !unblended)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
     ++drawCalls;
     vertices.clear();

@@ -40,6 +40,9 @@ class QuadBatch {
     // ring).
     void Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
                float grow, float range, GLuint texture);
+    // Quads whose texture holds colour already multiplied by its alpha (a picture drawn into a
+    // texture with the usual blending) are blended as such; flushes when it changes.
+    void Premultiplied(bool on);
     const glm::mat4& ViewProjection() const { return viewProjection; }
     // Draws everything pending.
     void Flush();
@@ -75,6 +78,7 @@ class QuadBatch {
     GLuint texture = 0, plainTexture = 0;
     bool opaque = true;   // every pending vertex has full alpha
     bool glyphs = false;  // the pending quads are glyphs
+    bool premultiplied = false;
     glm::mat4 viewProjection{1.0f};
     int drawCalls = 0;
 };

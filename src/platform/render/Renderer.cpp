@@ -168,6 +168,7 @@ void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayP
     drawCalls += batch->DrawCalls();
     target->End();
     scene = nullptr;
+    textDrawer->EndFrame();
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
@@ -310,7 +311,7 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
             DrawImage(*image);
         } else if (auto* text = dynamic_cast<class Text*>(c)) {
             inUi3D = false;
-            if (const Canvas* canvas = Canvas::Of(object)) DrawText(*text, *canvas);
+            if (const Canvas* canvas = Canvas::Of(object)) DrawText(*text, *canvas, viewProjection);
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             inUi3D = false;
             DrawSprite(*sprite);
@@ -442,13 +443,17 @@ void Renderer::DrawImage(const Image& image) {
     batch->Quad(corners, {0.0f, 0.0f}, {fill, 1.0f}, colors, tex);
 }
 
-void Renderer::DrawText(const class Text& label, const Canvas& canvas) {
+void Renderer::DrawText(const class Text& label, const Canvas& canvas,
+                        const glm::mat4& viewProjection) {
     // A world label's glyphs are baked for the camera's zoom and the scale that takes its
     // canvas units into the world.
+    const bool onScreen = !inWorldCanvas && !canvas.InWorld();
     const float pixelsPerUnit =
         canvas.InWorld() ? worldPixelsPerUnit * glm::abs(label.GetTransform().LossyScale().y)
                          : canvas.ScaleFactor();
-    textDrawer->Draw(label, pixelsPerUnit);
+    const TextDrawer::Frame frame{target->Framebuffer(), viewBox.GlRect(), viewBox.Size(),
+                                  !scissors.empty()};
+    textDrawer->Draw(label, viewProjection, pixelsPerUnit, onScreen, frame);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& sprite) {

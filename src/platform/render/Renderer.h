@@ -99,7 +99,7 @@ class Renderer final : public OverlayPainter {
     // A mesh inside a canvas: a 3D preview on the screen, or a solid object on a world canvas.
     void DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProjection);
     void DrawImage(const Image& image);
-    void DrawText(const class Text& text, const Canvas& canvas);
+    void DrawText(const class Text& text, const Canvas& canvas, const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawSprite(const SpriteRenderer& sprite);
     void DrawParticles(const ParticleEffect& effect);

@@ -288,39 +288,103 @@ TEST_F(RenderTest, ARingNeverCoversANeighboursFill) {
     EXPECT_EQ(covered, 0) << "pixels of the first T's fill under the second one's ring";
 }
 
-// Ringed or not, a label is one quad a glyph from the one atlas: labels of any ring colour and
-// width draw together, straight into the frame, with no picture or pass of their own.
-TEST_F(RenderTest, RingedLabelsDrawTogetherInOneCall) {
+// A ringed label is drawn once and its picture reused: after any change the picture must be the
+// one a label made in that state from the start gets.
+struct LabelChange {
+    const char* what;
+    void (*change)(Text&, RectTransform&);
+};
+void PrintTo(const LabelChange& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class KeptLabelTest : public RenderTest, public ::testing::WithParamInterface<LabelChange> {};
+
+TEST_P(KeptLabelTest, APictureFollowsTheChangeOfItsLabel) {
     AddCamera(2.0f, {0, 0, 0, 1});
     Canvas& canvas = GreyPaper(scene);
-    const struct {
-        Color ring;
-        float width;
-        glm::vec2 at;
-    } labels[] = {
-        {{0, 0, 1, 1}, 18, {0, 300}}, {{0, 1, 0, 1}, 30, {0, 0}}, {{0, 0, 0, 0}, 0, {0, -300}}};
-    for (const auto& l : labels) {
-        RectTransform& r =
-            AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 250});
-        r.SetAnchoredPosition(l.at);
+    auto make = [&](const char* name) -> std::pair<Text&, RectTransform&> {
+        RectTransform& r = AddElement(scene, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
         Text& t = r.Object().AddComponent<Text>();
         t.text = "IO";
         t.fontSize = 200;
-        t.outline = l.ring;
-        t.outlineWidth = l.width;
-    }
-    RenderFrame();
-    EXPECT_EQ(renderer->DrawCalls(), 2) << "the paper, then every glyph";
-    auto count = [&](auto&& pick) {
-        int n = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) n += pick(Pixel(x, y));
-        return n;
+        t.outline = {0, 0, 1, 1};
+        t.outlineWidth = 18;
+        return {t, r};
     };
-    const int blue = count([](Rgb p) { return p.b > 200 && p.r < 60 && p.g < 60; });
-    const int green = count([](Rgb p) { return p.g > 200 && p.r < 60 && p.b < 60; });
-    EXPECT_GT(blue, 100);
-    EXPECT_GT(green, blue * 3 / 2) << "the wider ring covers more";
+    auto [text, rect] = make("Changed");
+    RenderFrame();
+    const std::vector<uint8_t> before = pixels;
+    RenderFrame();
+    EXPECT_EQ(pixels, before) << "an unchanged label keeps its picture";
+
+    GetParam().change(text, rect);
+    RenderFrame();
+    const std::vector<uint8_t> changed = pixels;
+    EXPECT_NE(changed, before) << GetParam().what << " shows";
+
+    rect.Object().SetActive(false);
+    auto [fresh, freshRect] = make("Fresh");
+    GetParam().change(fresh, freshRect);
+    RenderFrame();
+    EXPECT_EQ(changed, pixels) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptLabelTest,
+    ::testing::Values(
+        LabelChange{"text", [](Text& label, RectTransform&) { label.text = "OI"; }},
+        LabelChange{"colour",
+                    [](Text& label, RectTransform&) {
+                        label.color = {1, 0, 0, 1};
+                    }},
+        LabelChange{"fade", [](Text& label, RectTransform&) { label.color.a = 0.5f; }},
+        LabelChange{"ring colour",
+                    [](Text& label, RectTransform&) {
+                        label.outline = {0, 1, 0, 1};
+                    }},
+        LabelChange{"ring width", [](Text& label, RectTransform&) { label.outlineWidth = 30; }},
+        LabelChange{"place",
+                    [](Text&, RectTransform& place) {
+                        place.SetAnchoredPosition({130.0f, -250.0f});
+                    }},
+        LabelChange{"size", [](Text& label, RectTransform&) { label.fontSize = 150; }}));
+
+TEST_F(RenderTest, AKeptLabelIgnoresFloatNoiseAndOneMovingEveryFrameIsDrawnAsItIs) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = GreyPaper(scene);
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.text = "IO";
+    text.fontSize = 200;
+    text.outline = {0, 0, 1, 1};
+    text.outlineWidth = 18;
+    RenderFrame();
+    RenderFrame();
+    const int kept = renderer->DrawCalls();  // the paper and the picture
+    const std::vector<uint8_t> still = pixels;
+
+    r.SetAnchoredPosition({0.0f, 1e-4f});  // far less than a pixel can show
+    RenderFrame();
+    EXPECT_EQ(renderer->DrawCalls(), kept) << "no picture drawn anew";
+    EXPECT_EQ(pixels, still);
+
+    // Rising frame after frame: once it has changed three frames running, it goes straight into
+    // the frame, with no picture of its own, and looks as its picture would.
+    for (int i = 1; i <= 4; ++i) {
+        r.SetAnchoredPosition({0.0f, 7.3f * float(i)});
+        RenderFrame();
+    }
+    EXPECT_EQ(renderer->DrawCalls(), kept) << "the glyphs, and no picture";
+    const std::vector<uint8_t> moving = pixels;
+    RenderFrame();  // at rest: a picture again
+    EXPECT_EQ(renderer->DrawCalls(), kept + 1);
+    ASSERT_EQ(moving.size(), pixels.size());
+    int largest = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        largest = std::max(largest, std::abs(int(moving[i]) - int(pixels[i])));
+    EXPECT_LE(largest, 8);
+    EXPECT_NE(moving, still) << "it did move";
 }
 
 TEST_F(RenderTest, SpriteAndOverlayDraw) {
