@@ -3,6 +3,7 @@
 // offscreen window of the given size and written as PNGs.
 //   game_shots DIR [WxH]   writes DIR/menu.png (one second into the menu) and DIR/round.png
 //                          (ten seconds into a round played by the built-in player)
+// Frames are drawn as the game's window draws them, redrawing only what changed.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -47,10 +48,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game_shots: %s\n", error.c_str());
             return 1;
         }
+        // Drawn as the game's window draws: only what changed, where the window keeps the rest,
+        // so that these pictures show what redrawing a part leaves on the screen.
+        const bool keeps = window->KeepsPicture();
+        const ViewportBox view = ViewportBox::Whole(size);
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 world.Step();
-                renderer->Render(world.GetScene(), size);
+                const glm::ivec4 changed = renderer->Changed(world.GetScene(), view);
+                if (DrawList::Empty(changed)) continue;
+                renderer->Render(world.GetScene(), view, nullptr, nullptr,
+                                 keeps ? &changed : nullptr);
                 window->Swap();
             }
         };

@@ -74,9 +74,12 @@ include_directories(SYSTEM BEFORE ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 # The compiler finds the coroutine types where that library keeps them, and says so each time.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# The loaders report bad files by exception: catching them must work in the browser too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The loaders report bad files by exception: catching them must work in the browser too. The
+# engine's own WebAssembly exceptions (every current browser has them) cost nothing until one is
+# thrown; emulating them calls out to JavaScript around every call that might throw, which made
+# start-up and each frame markedly slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The assets are the host build's: the same generator, run natively, writes the same bytes.
 include(ExternalProject)
@@ -97,6 +100,9 @@ function(tallorder_web_site target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1
+    # The renderer keeps to GL ES 3.0 itself: asking the browser for each of its extensions
+    # when the context is made only delays the first frame.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sINITIAL_MEMORY=64MB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]"
@@ -111,7 +117,7 @@ function(tallorder_web_site target)
   # a moment, so it is simply done on every build.
   add_custom_target(web_data ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pack ${host_build}/assets ${site}/tallorder.data
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pack ${host_build}/assets ${site}/tallorder.data Sounds
     COMMENT "Packing the assets for the web"
     VERBATIM)
   add_dependencies(web_data host_assets)

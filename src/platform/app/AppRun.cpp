@@ -15,6 +15,7 @@
 #include "platform/app/ProcessAge.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowBackend.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -164,11 +165,9 @@ int AppRun::StartDevices() {
                                     : reference.size;
         backend = std::make_unique<HeadlessBackend>(options.dt, size);
     } else {
-        // The audio output opens while the renderer loads; the scene's sounds wait for it.
-        backend = WindowBackend::Create(
-            {options.windowWidth, options.windowHeight}, options.fullscreen,
-            !options.screenshot.empty(), assets, info.title, &error,
-            [this] { audioOpening = std::make_unique<MixerAudioOpener>(true); });
+        backend =
+            WindowBackend::Create({options.windowWidth, options.windowHeight}, options.fullscreen,
+                                  !options.screenshot.empty(), assets, info.title, &error);
         // A bad scene file is the first thing a run says, as it was read first.
         if (!backend) {
             if (const int code = AwaitScene()) return code;
@@ -198,12 +197,17 @@ int AppRun::StartDevices() {
 }
 
 int AppRun::LoadScene() {
-    // Components load their clips as they are made, and the game may start its music.
-    if (audioOpening) {
-        std::string why;
-        audio = audioOpening->Take(&why);
-        audioOpening.reset();
-        if (!audio) LogWarning("no sound: %s", why.c_str());
+    // Components load their clips as they are made, and the game may start its music: in a
+    // window, the output they go to opens once the first frame is shown (Tick).
+    if (!options.headless) {
+        auto late = std::make_unique<LateAudioDevice>([this]() -> std::unique_ptr<AudioDevice> {
+            std::string why;
+            std::unique_ptr<AudioDevice> output = audioOpening->Take(&why);
+            if (!output) LogWarning("no sound: %s", why.c_str());
+            return output;
+        });
+        lateAudio = late.get();
+        audio = std::move(late);
     }
     // Nobody reads the silent device's record in a run of the game.
     if (!audio) audio = std::make_unique<NullAudioDevice>(0);
@@ -233,6 +237,14 @@ int AppRun::LoadScene() {
     return 0;
 }
 
+void AppRun::AwaitLaterAssets() {
+    laterAssetsIn = false;
+}
+
+void AppRun::FinishLoading() {
+    laterAssetsIn = true;
+}
+
 void AppRun::Loop() {
     for (;;) {
         if (backend->Paused()) {
@@ -253,6 +265,13 @@ bool AppRun::Tick() {
         host->Pause();
         input.BeginFrame();
         return backend->PollEvents(input);
+    }
+    // Nothing in the first frame is heard, so the output starts opening once that frame is
+    // shown (a page shows it when the call that drew it returns), on a thread where there are
+    // threads; the device takes it over between two frames once it is open.
+    if (lateAudio && frames > 0 && laterAssetsIn && !lateAudio->IsOpen()) {
+        if (!audioOpening) audioOpening = std::make_unique<MixerAudioOpener>(true);
+        if (audioOpening->Ready()) lateAudio->Open();
     }
     // The delta may wait for the display's pace; the frame's own work is timed after it.
     const float dt = backend->FrameDelta();

@@ -17,6 +17,7 @@
 #include "platform/app/FrameStats.h"
 #include "platform/app/SceneHost.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/audio/MixerAudioOpener.h"
 #include "platform/core/Random.h"
 #include "platform/core/ReferenceScreen.h"
@@ -47,6 +48,10 @@ class AppRun {
     int CheckOutputs();
     int StartDevices();
     int LoadScene();
+    // A page fetches the sounds after the first frame: the audio output, which reads them as it
+    // opens, waits from AwaitLaterAssets (before the first Tick) until FinishLoading.
+    void AwaitLaterAssets();
+    void FinishLoading();
     // Runs Tick until the run is over, sleeping while the device is in the background.
     void Loop();
     // One pass of the loop that never blocks, for a loop of the platform's own: a frame, or
@@ -88,9 +93,13 @@ class AppRun {
     std::unique_ptr<Backend> backend;
     // Shared materials by name; renderers copy one on their first write of their own.
     MaterialLibrary materials;
-    // Until LoadScene takes the output it opened; it may still be running until then.
+    // Made once the first frame is shown. It stays until the run ends: on a machine without an
+    // output, letting go of SDL's audio is itself a wait.
     std::unique_ptr<MixerAudioOpener> audioOpening;
     std::unique_ptr<AudioDevice> audio;
+    // The audio device in a window, whose output opens after the first frame; null headless.
+    LateAudioDevice* lateAudio = nullptr;
+    bool laterAssetsIn = true;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;
     std::unique_ptr<SceneHost> host;

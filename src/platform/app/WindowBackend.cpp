@@ -26,8 +26,7 @@ glm::ivec2 WindowBackend::DefaultWindowSize(glm::ivec2 usable, float fraction) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool fullscreen,
                                                      bool screenshot, const std::string& assetRoot,
-                                                     const std::string& title, std::string* error,
-                                                     const std::function<void()>& windowUp) {
+                                                     const std::string& title, std::string* error) {
     // Touches come as finger events only, and the phone's back button reaches us as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -54,7 +53,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
     }
     b->window = GlWindow::Create(options, error);
     if (!b->window) return nullptr;
-    if (windowUp) windowUp();
     b->renderer = std::make_unique<Renderer>(assetRoot);
     std::string reason;
     if (!b->renderer->Init(&reason)) {
@@ -62,6 +60,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(glm::ivec2 windowed, bool f
         return nullptr;
     }
     b->renderer->KeepFrames(screenshot);
+    // A kept frame is drawn offscreen, and that framebuffer keeps its picture wherever it is.
+    b->keepsPicture = screenshot || b->window->KeepsPicture();
     b->sdlInput.SetWindowSize(b->window->WindowSize(), b->window->DrawableSize());
     b->sdlInput.SetViewport(b->View());
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -111,6 +111,7 @@ bool WindowBackend::PollEvents(Input& input) {
             case SDL_APP_WILLENTERFOREGROUND:
             case SDL_APP_DIDENTERFOREGROUND:
                 SetPaused(background, false);
+                redrawAll = true;
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -122,6 +123,10 @@ bool WindowBackend::PollEvents(Input& input) {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         SetPaused(minimised, false);
+                        redrawAll = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        redrawAll = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         SetPaused(unfocused, true);
@@ -133,6 +138,7 @@ bool WindowBackend::PollEvents(Input& input) {
                         running = false;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redrawAll = true;
                         sdlInput.SetWindowSize(window->WindowSize(), window->DrawableSize());
                         sdlInput.SetViewport(View());
                         break;
@@ -198,9 +204,21 @@ void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*)
     if (minimised || background) return;
     const ViewportBox view = View();
     if (view.Size().x <= 0 || view.Size().y <= 0) return;
-    renderer->Render(scene, view, overlay, user);
+    // A frame that would draw what the window shows already is neither drawn nor presented;
+    // the loop keeps its pace all the same. One that changes a part redraws that part alone
+    // where the window keeps the rest. Finding out costs a walk of the scene, which a frame
+    // after one that changed everything (play, where the camera moves) is spared: it most
+    // likely changes everything too.
+    const glm::ivec4 whole{0, 0, view.Window().x, view.Window().y};
+    glm::ivec4 changed = whole;
+    if (!redrawAll && planNext) changed = renderer->Changed(scene, view, overlay, user);
+    if (DrawList::Empty(changed)) return;
+    const bool part = keepsPicture && changed != whole;
+    renderer->Render(scene, view, overlay, user, part ? &changed : nullptr);
     renderer->Present();
     window->Swap();
+    redrawAll = false;
+    planNext = renderer->LastChange() != whole;
     // Looking for controllers takes a few milliseconds the first frame need not wait for; those
     // already plugged in arrive as added devices all the same. Without them the game still runs.
     if (!controllersStarted) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -24,12 +23,9 @@ class WindowBackend final : public Backend {
     // of the display's usable height. `fullscreen` fills the desktop instead. Null with one line
     // in `error` when no window or GL ES 3 context can be made. `screenshot` keeps the last frame
     // for Screenshot, at the cost of drawing each frame offscreen first. `title` is the window's.
-    // `windowUp` is called once the window is made and before the renderer loads: from then on
-    // SDL's hints and video stay as they are, so other work may start beside the renderer's.
     static std::unique_ptr<WindowBackend> Create(glm::ivec2 windowed, bool fullscreen,
                                                  bool screenshot, const std::string& assetRoot,
-                                                 const std::string& title, std::string* error,
-                                                 const std::function<void()>& windowUp = {});
+                                                 const std::string& title, std::string* error);
     ~WindowBackend() override;
 
     bool PollEvents(Input& input) override;
@@ -68,6 +64,14 @@ class WindowBackend final : public Backend {
     // False when presenting does not wait for the display (no vsync, the offscreen driver).
     bool displayPaced = true;
     bool firstFrame = true;
+    // The window still shows its last frame after a swap, so a frame may redraw only the part
+    // that changed; otherwise each drawn frame is drawn whole.
+    bool keepsPicture = false;
+    // The picture in the window may have been lost or never drawn (shown again, resized): the
+    // next frame is drawn whole even if nothing in it changed.
+    bool redrawAll = true;
+    // The last frame drawn changed less than the whole frame: the next is worth comparing.
+    bool planNext = true;
 };
 
 }  // namespace to

@@ -11,6 +11,7 @@ namespace to {
 MixerAudioOpener::MixerAudioOpener(bool threaded) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = std::string("no audio output: ") + SDL_GetError();
+        done = true;
         return;
     }
     sdlAudio = true;
@@ -36,21 +37,19 @@ MixerAudioOpener::~MixerAudioOpener() {
 
 void MixerAudioOpener::OpenOutput() {
     mix = MixerLibrary::Get(&why);
-    if (!mix) return;
     // 1024 frames at 44.1 kHz: about 23 ms from a tap to its sound. SDL keeps its error line
     // per thread, so it is read here.
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if (mix && mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         why = std::string("cannot open the audio output: ") + SDL_GetError();
-    else
+    else if (mix)
         open = true;
+    done.store(true, std::memory_order_release);
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioOpener::Take(std::string* error) {
     if (opening.joinable()) opening.join();
     if (!open) {
         if (error) *error = why.empty() ? "the audio output was taken already" : why;
-        if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdlAudio = false;
         why.clear();
         return nullptr;
     }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifndef __EMSCRIPTEN__
+#include <epoxy/egl.h>
+#endif
 
 namespace to {
 
@@ -57,6 +60,29 @@ glm::ivec2 GlWindow::WindowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {w, h};
+}
+
+bool GlWindow::KeepsPicture() const {
+#ifdef __EMSCRIPTEN__
+    // A page's canvas is cleared once the browser has shown it.
+    return false;
+#else
+    // Only EGL says; a context of another kind is taken to lose its picture.
+    if (!epoxy_has_egl()) return false;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // A pbuffer (what a window without a display is drawn into) has one buffer that a swap
+    // leaves as it is; only a pbuffer answers this question.
+    EGLint largest = -1, buffer = 0, swap = 0;
+    if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1)
+        return true;
+    if (eglQuerySurface(display, surface, EGL_RENDER_BUFFER, &buffer) &&
+        buffer == EGL_SINGLE_BUFFER)
+        return true;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &swap) &&
+           swap == EGL_BUFFER_PRESERVED;
+#endif
 }
 
 void GlWindow::Swap() {

@@ -31,6 +31,10 @@ class GlWindow {
     glm::ivec2 DrawableSize() const;
     glm::ivec2 WindowSize() const;
     void Swap();
+    // True when what was drawn into the window is still there after a swap (a single-buffered
+    // surface, or one that keeps its buffer's picture), so that a frame may redraw only what
+    // changed; false when it cannot tell.
+    bool KeepsPicture() const;
 
   private:
     struct Made {};  // only Create makes windows

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "platform/core/MathUtil.h"
 #include "platform/core/Overloaded.h"
@@ -103,24 +104,28 @@ MaterialLibrary& Renderer::Library() {
 void Renderer::BeginFrame(Scene& s, const ViewportBox& box) {
     scene = &s;
     viewBox = box;
-    target->Begin(box.Window());
-    batch->BeginFrame();
-    drawCalls = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    // Alpha accumulates towards 1, so the framebuffer (and a screenshot) stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_TRUE);
-
+    scissors.clear();
+    currentViewProjection = glm::mat4(1.0f);
+    inUi3D = inWorldCanvas = false;
     const Camera* camera = Camera::Main(s);
     const Color clear = camera ? camera->clearColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    // One clear paints the bars and the box alike; from here on everything lands in the box.
-    // Every buffer is cleared, even the colour a background covers: a tile-based GPU then
-    // starts each tile afresh instead of loading the last frame into it.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const glm::ivec4 inBox = viewBox.GlRect();
-    glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
+    if (!planning) {
+        target->Begin(box.Window());
+        batch->BeginFrame();
+        drawCalls = 0;
+        ApplyScissor();
+        glEnable(GL_BLEND);
+        // Alpha accumulates towards 1, so the framebuffer (and a screenshot) stays opaque.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_TRUE);
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        // One clear paints the bars and the box alike; from here on everything lands in the
+        // box. Every buffer is cleared, even the colour a background covers: a tile-based GPU
+        // then starts each tile afresh instead of loading the last frame into it.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        const glm::ivec4 inBox = viewBox.GlRect();
+        glViewport(inBox.x, inBox.y, inBox.z, inBox.w);
+    }
 
     lighting = Lighting{};
     if (const RenderSettings* settings = s.FindComponent<RenderSettings>())
@@ -132,13 +137,92 @@ void Renderer::BeginFrame(Scene& s, const ViewportBox& box) {
         lighting.direction = light->Direction();
         lighting.color = Rgb(light->color) * light->intensity;
     }
+    // What the whole frame shares: its shape, the clear and the light on every mesh.
+    DrawHash frame;
+    frame.Add(box.Window()).Add(box.Origin()).Add(box.Size()).Add(clear);
+    frame.Add(lighting.ambient).Add(lighting.direction).Add(lighting.color);
+    Record(frame, Whole());
+}
+
+glm::ivec4 Renderer::Whole() const {
+    return {0, 0, viewBox.Window().x, viewBox.Window().y};
+}
+
+void Renderer::BeginBatch(const glm::mat4& viewProjection) {
+    currentViewProjection = viewProjection;
+    if (!planning) batch->Begin(viewProjection);
+}
+
+void Renderer::Record(DrawHash hash, const glm::ivec4& bounds) {
+    hash.Add(currentViewProjection).Add(inUi3D).Add(inWorldCanvas);
+    if (!scissors.empty()) hash.Add(scissors.back());
+    const glm::ivec4 clipped =
+        scissors.empty() ? bounds : DrawList::Intersection(bounds, scissors.back());
+    (planning ? planned : drawn).Add(hash.Value(), clipped);
+}
+
+glm::ivec4 Renderer::Bounds(const glm::vec3* corners, int count) const {
+    const glm::ivec4 box = viewBox.GlRect();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec4 p = currentViewProjection * glm::vec4(corners[i], 1.0f);
+        // Behind the eye a corner has no place on the screen to bound it by.
+        if (p.w <= 1e-6f) return Whole();
+        const glm::vec2 px(float(box.x) + (p.x / p.w * 0.5f + 0.5f) * float(box.z),
+                           float(box.y) + (p.y / p.w * 0.5f + 0.5f) * float(box.w));
+        lo = glm::min(lo, px);
+        hi = glm::max(hi, px);
+    }
+    if (count == 0) return {0, 0, 0, 0};
+    // A pixel beyond the corners each way: rasterising never reaches further.
+    const glm::vec2 from = glm::max(glm::floor(lo) - 1.0f, glm::vec2(box.x, box.y));
+    const glm::vec2 to = glm::min(glm::ceil(hi) + 1.0f, glm::vec2(box.x + box.z, box.y + box.w));
+    if (to.x <= from.x || to.y <= from.y) return {0, 0, 0, 0};
+    return {int(from.x), int(from.y), int(to.x - from.x), int(to.y - from.y)};
+}
+
+void Renderer::ApplyScissor() {
+    glm::ivec4 box = partial ? region : Whole();
+    if (!scissors.empty()) box = DrawList::Intersection(box, scissors.back());
+    if (!partial && scissors.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
 }
 
 void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayPainter&, void*),
-                      void* user) {
+                      void* user, const glm::ivec4* part) {
     // A minimised window has no pixels; the last frame stays as it was.
     const glm::ivec2 drawable = box.Size();
     if (drawable.x <= 0 || drawable.y <= 0) return;
+    const glm::ivec4 whole{0, 0, box.Window().x, box.Window().y};
+    region = part ? DrawList::Intersection(*part, whole) : whole;
+    partial = region != whole;
+    std::swap(drawn, drawnBefore);
+    drawn.Clear();
+    Traverse(s, box, overlay, user);
+    lastChange = haveDrawn ? DrawList::Changed(drawnBefore, drawn, whole) : whole;
+    haveDrawn = true;
+    partial = false;
+}
+
+glm::ivec4 Renderer::Changed(Scene& s, const ViewportBox& box,
+                             void (*overlay)(OverlayPainter&, void*), void* user) {
+    const glm::ivec2 drawable = box.Size();
+    if (drawable.x <= 0 || drawable.y <= 0) return {0, 0, 0, 0};
+    planning = true;
+    planned.Clear();
+    Traverse(s, box, overlay, user);
+    planning = false;
+    const glm::ivec4 whole{0, 0, box.Window().x, box.Window().y};
+    return haveDrawn ? DrawList::Changed(drawn, planned, whole) : whole;
+}
+
+void Renderer::Traverse(Scene& s, const ViewportBox& box, void (*overlay)(OverlayPainter&, void*),
+                        void* user) {
+    const glm::ivec2 drawable = box.Size();
     BeginFrame(s, box);
 
     canvasList.clear();
@@ -159,15 +243,20 @@ void Renderer::Render(Scene& s, const ViewportBox& box, void (*overlay)(OverlayP
         if (c->sortOrder >= 0 && !c->InWorld()) DrawCanvas(*c, camera);
 
     if (overlay) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        batch->Begin(glm::ortho(0.0f, float(drawable.x), float(drawable.y), 0.0f, -1.0f, 1.0f));
+        if (!planning) {
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+        }
+        BeginBatch(glm::ortho(0.0f, float(drawable.x), float(drawable.y), 0.0f, -1.0f, 1.0f));
         overlay(*this, user);
-        batch->Flush();
+        if (!planning) batch->Flush();
     }
+    scene = nullptr;
+    if (planning) return;
+    // What follows the frame (a kept frame's copy to the window) is not clipped to its region.
+    glDisable(GL_SCISSOR_TEST);
     drawCalls += batch->DrawCalls();
     target->End();
-    scene = nullptr;
     textDrawer->EndFrame();
 }
 
@@ -192,10 +281,13 @@ void Renderer::DrawWorld(const Camera& camera) {
     scene->FindComponents(spriteList);
     scene->FindComponents(particleList);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
+    currentViewProjection = viewProjection;
+    if (!planning) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+    }
     for (MeshRenderer* m : meshList) {
         if (!m->Enabled() || InCanvas(m->Object())) continue;
         if (m->GetMaterial().MainColor().a < MeshDrawer::kOpaque) {
@@ -219,24 +311,25 @@ void Renderer::DrawWorld(const Camera& camera) {
     // Far to near (view z grows towards the camera).
     std::sort(blendedList.begin(), blendedList.end(),
               [](const Blended& a, const Blended& b) { return a.depth < b.depth; });
-    glDepthMask(GL_FALSE);
-    batch->Begin(viewProjection);
+    if (!planning) glDepthMask(GL_FALSE);
+    BeginBatch(viewProjection);
     for (const Blended& b : blendedList) {
         std::visit(Overloaded{[&](const MeshRenderer* m) {
-                                  batch->Flush();
+                                  if (!planning) batch->Flush();
                                   DrawMesh(*m, viewProjection);
                               },
                               [&](Canvas* c) { DrawWorldCanvas(*c, viewProjection); },
                               [&](const SpriteRenderer* sp) {
-                                  glDisable(GL_CULL_FACE);
+                                  if (!planning) glDisable(GL_CULL_FACE);
                                   DrawSprite(*sp);
                               },
                               [&](const ParticleEffect* p) {
-                                  glDisable(GL_CULL_FACE);
+                                  if (!planning) glDisable(GL_CULL_FACE);
                                   DrawParticles(*p);
                               }},
                    b.item);
     }
+    if (planning) return;
     batch->Flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -258,15 +351,19 @@ void Renderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
     const glm::quat r = root.GetTransform().Rotation();
     billboardRight = r * glm::vec3(1, 0, 0);
     billboardUp = r * glm::vec3(0, 1, 0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
+    if (!planning) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+    }
     inUi3D = false;
     scissors.clear();
-    batch->Begin(viewProjection);
+    BeginBatch(viewProjection);
     DrawUiNode(root, viewProjection);
+    scissors.clear();
+    if (planning) return;
     batch->Flush();
-    glDisable(GL_SCISSOR_TEST);
+    ApplyScissor();
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
@@ -274,13 +371,15 @@ void Renderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
 void Renderer::DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection) {
     // Tested against the world's depth but not written, so the labels on a box side never hide
     // one another or what is drawn after them; seen from either side.
-    batch->Flush();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    if (!planning) {
+        batch->Flush();
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+    }
     inWorldCanvas = true;
     DrawUiNode(canvas.Object(), viewProjection);
-    batch->Flush();
+    if (!planning) batch->Flush();
     inWorldCanvas = false;
 }
 
@@ -333,6 +432,13 @@ void Renderer::DrawUiNode(SceneObject& object, const glm::mat4& viewProjection) 
 }
 
 void Renderer::DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProjection) {
+    if (planning) {
+        // Only the run's start matters beside the mesh: it clears the depth the run tests.
+        if (!inUi3D && !inWorldCanvas) Record(DrawHash().Add(1), {0, 0, 0, 0});
+        if (!inWorldCanvas) inUi3D = true;
+        DrawMesh(mesh, viewProjection);
+        return;
+    }
     batch->Flush();
     if (inWorldCanvas) {
         // In the world a mesh is just another solid object in front of or behind others.
@@ -348,6 +454,7 @@ void Renderer::DrawUiMesh(const MeshRenderer& mesh, const glm::mat4& viewProject
         // other 3D objects of its run.
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
+        Record(DrawHash().Add(1), {0, 0, 0, 0});
         inUi3D = true;
     }
     glEnable(GL_DEPTH_TEST);
@@ -379,22 +486,16 @@ void Renderer::PushScissor(const SceneObject& object, bool& pushed) {
     const int x0 = std::max(box.x, o.x), y0 = std::max(box.y, o.y);
     const int x1 = std::min(box.x + box.z, o.x + o.z), y1 = std::min(box.y + box.w, o.y + o.w);
     box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    batch->Flush();
+    if (!planning) batch->Flush();
     scissors.push_back(box);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.z, box.w);
+    if (!planning) ApplyScissor();
     pushed = true;
 }
 
 void Renderer::PopScissor() {
-    batch->Flush();
+    if (!planning) batch->Flush();
     scissors.pop_back();
-    if (scissors.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        const glm::ivec4 b = scissors.back();
-        glScissor(b.x, b.y, b.z, b.w);
-    }
+    if (!planning) ApplyScissor();
 }
 
 void Renderer::DrawImage(const Image& image) {
@@ -440,7 +541,8 @@ void Renderer::DrawImage(const Image& image) {
     // cost a screen of fill every frame.
     if (top.a <= 0.0f && bottom.a <= 0.0f) return;
     const Color colors[4] = {top, top, bottom, bottom};
-    batch->Quad(corners, {0.0f, 0.0f}, {fill, 1.0f}, colors, tex);
+    Record(DrawHash().Add(corners).Add(fill).Add(colors).Add(tex), Bounds(corners, 4));
+    if (!planning) batch->Quad(corners, {0.0f, 0.0f}, {fill, 1.0f}, colors, tex);
 }
 
 void Renderer::DrawText(const class Text& label, const Canvas& canvas,
@@ -451,8 +553,17 @@ void Renderer::DrawText(const class Text& label, const Canvas& canvas,
     const float pixelsPerUnit =
         canvas.InWorld() ? worldPixelsPerUnit * glm::abs(label.GetTransform().LossyScale().y)
                          : canvas.ScaleFactor();
+    // The glyphs may reach past the rectangle (an outline, a long line): the label is taken to
+    // cover the frame.
+    DrawHash hash;
+    hash.Add(std::string_view(label.text)).Add(std::string_view(label.font)).Add(label.fontSize);
+    hash.Add(label.alignment).Add(label.color).Add(label.outline).Add(label.outlineWidth);
+    hash.Add(label.GetTransform().LocalToWorld()).Add(pixelsPerUnit).Add(onScreen);
+    if (const RectTransform* rect = label.Rect()) hash.Add(rect->Rect());
+    Record(hash, Whole());
+    if (planning) return;
     const TextDrawer::Frame frame{target->Framebuffer(), viewBox.GlRect(), viewBox.Size(),
-                                  !scissors.empty()};
+                                  !scissors.empty() || partial};
     textDrawer->Draw(label, viewProjection, pixelsPerUnit, onScreen, frame);
 }
 
@@ -478,7 +589,8 @@ void Renderer::DrawSprite(const SpriteRenderer& sprite) {
         corners[3] = at(-h.x, -h.y);
     }
     const GLuint tex = sprite.texture.empty() ? textures->White() : textures->Get(sprite.texture);
-    batch->Quad(corners, {0, 0}, {1, 1}, sprite.color, tex);
+    Record(DrawHash().Add(corners).Add(sprite.color).Add(tex), Bounds(corners, 4));
+    if (!planning) batch->Quad(corners, {0, 0}, {1, 1}, sprite.color, tex);
 }
 
 void Renderer::DrawParticles(const ParticleEffect& effect) {
@@ -487,29 +599,47 @@ void Renderer::DrawParticles(const ParticleEffect& effect) {
         tex = textures->Get(effect.texture);
     else if (effect.round)
         tex = textures->Dot();
+    DrawHash hash;
+    hash.Add(tex);
+    glm::ivec4 bounds{0, 0, 0, 0};
     for (const ParticleEffect::Particle& p : effect.Particles()) {
         const float half = effect.SizeOf(p) * 0.5f;
         if (half <= 0.0f) continue;
         const glm::vec3 right = billboardRight * half, up = billboardUp * half;
         const glm::vec3 corners[4] = {p.position - right + up, p.position + right + up,
                                       p.position + right - up, p.position - right - up};
-        batch->Quad(corners, {0, 0}, {1, 1}, effect.ColorOf(p), tex);
+        const Color color = effect.ColorOf(p);
+        hash.Add(corners).Add(color);
+        bounds = DrawList::Union(bounds, Bounds(corners, 4));
+        if (!planning) batch->Quad(corners, {0, 0}, {1, 1}, color, tex);
     }
+    Record(hash, bounds);
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
+    // Where a mesh falls is not worked out here: it is taken to cover the frame.
+    const Material& m = renderer.GetMaterial();
+    DrawHash hash;
+    hash.Add(std::string_view(renderer.mesh)).Add(renderer.GetTransform().LocalToWorld());
+    hash.Add(m.Shader()).Add(m.MainColor()).Add(m.GetColor("_Color1"));
+    hash.Add(m.GetColor("_EmissionColor", Color{0, 0, 0, 0}));
+    hash.Add(std::string_view(m.MainTexture())).Add(viewProjection);
+    Record(hash, Whole());
+    if (planning) return;
     if (meshes->Draw(renderer, scene, viewProjection, lighting)) ++drawCalls;
 }
 
 void Renderer::Rect(glm::vec2 min, glm::vec2 max, const Color& color) {
     const glm::vec3 corners[4] = {
         {min.x, min.y, 0}, {max.x, min.y, 0}, {max.x, max.y, 0}, {min.x, max.y, 0}};
-    batch->Quad(corners, {0, 0}, {1, 1}, color, textures->White());
+    Record(DrawHash().Add(corners).Add(color), Bounds(corners, 4));
+    if (!planning) batch->Quad(corners, {0, 0}, {1, 1}, color, textures->White());
 }
 
 void Renderer::Text(std::string_view line, glm::vec2 center, float pixelHeight,
                     const Color& color) {
-    textDrawer->Overlay(line, center, pixelHeight, color);
+    Record(DrawHash().Add(line).Add(center).Add(pixelHeight).Add(color), Whole());
+    if (!planning) textDrawer->Overlay(line, center, pixelHeight, color);
 }
 
 void Renderer::Present() {

@@ -17,6 +17,7 @@
 
 #include "platform/core/OverlayPainter.h"
 #include "platform/core/ViewportBox.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/ui/UiRect.h"
@@ -54,9 +55,19 @@ class Renderer final : public OverlayPainter {
     // later (an inactive page, a template's copy, a label in the world) loads on first use.
     void Prepare(const Scene& scene, glm::ivec2 drawable);
     // Draws one frame of `scene` in `view`'s box of a frame of `view.Window()` pixels, then
-    // `overlay` (may be null) on top, in the box's pixels.
+    // `overlay` (may be null) on top, in the box's pixels. With a `region` (frame pixels, GL's
+    // rows), only that part of the frame is drawn and the rest keeps the last frame's picture,
+    // which only a framebuffer that keeps its picture from frame to frame still holds.
     void Render(Scene& scene, const ViewportBox& view,
-                void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr);
+                void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr,
+                const glm::ivec4* region = nullptr);
+    // Where the frame that Render would draw now differs from the last one it drew, without
+    // drawing: no area when nothing would change, the whole frame when it cannot tell less
+    // (the first frame, a new size). Mutates the scene no more than Render does.
+    glm::ivec4 Changed(Scene& scene, const ViewportBox& view,
+                       void (*overlay)(OverlayPainter&, void*) = nullptr, void* user = nullptr);
+    // Where the last frame drawn differs from the one drawn before it, as Changed says it.
+    const glm::ivec4& LastChange() const { return lastChange; }
     // The same over the whole of `drawable` pixels.
     void Render(Scene& s, glm::ivec2 drawable, void (*overlay)(OverlayPainter&, void*) = nullptr,
                 void* user = nullptr) {
@@ -91,7 +102,18 @@ class Renderer final : public OverlayPainter {
         BlendedItem item;
     };
 
+    void Traverse(Scene& scene, const ViewportBox& box, void (*overlay)(OverlayPainter&, void*),
+                  void* user);
     void BeginFrame(Scene& scene, const ViewportBox& box);
+    void BeginBatch(const glm::mat4& viewProjection);
+    // Puts an item in the list being made: `hash` covers the item itself, and what is in force
+    // (the transform, the clipping window, the pass) is added here.
+    void Record(DrawHash hash, const glm::ivec4& bounds);
+    // The frame pixels the corners fall on, in GL's rows, clipped to the clipping window.
+    glm::ivec4 Bounds(const glm::vec3* corners, int count) const;
+    glm::ivec4 Whole() const;
+    // The scissor of the clipping window in force, within the region being drawn.
+    void ApplyScissor();
     void DrawWorld(const Camera& camera);
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void DrawWorldCanvas(Canvas& canvas, const glm::mat4& viewProjection);
@@ -133,6 +155,14 @@ class Renderer final : public OverlayPainter {
     std::vector<Blended> blendedList;
     std::vector<glm::ivec4> scissors;
     int drawCalls = 0;
+    glm::mat4 currentViewProjection{1.0f};
+    // While planning, the frame is walked as drawing walks it but only listed: no GL call.
+    bool planning = false;
+    DrawList planned, drawn, drawnBefore;  // the frame being planned; the last two drawn
+    bool haveDrawn = false;
+    glm::ivec4 lastChange{0};
+    glm::ivec4 region{0};  // the part of the frame being drawn
+    bool partial = false;  // less than the whole frame
 };
 
 }  // namespace to

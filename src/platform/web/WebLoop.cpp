@@ -16,9 +16,9 @@ void Tick(void* user) {
     auto* driver = static_cast<Driver*>(user);
     if (driver->frame()) return;
     emscripten_cancel_main_loop();
-    // The browser held the driver since Run; it is taken back and ends with the loop.
-    std::unique_ptr<Driver> owned(driver);
-    owned->done();
+    // The run ends but its window stays, showing the last frame for as long as the page does:
+    // the driver, and the run it holds, are the page's from Run on.
+    driver->done();
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace to {
 class WebLoop {
   public:
     // Hands the loop to the browser: `frame` is called once a display frame until it returns
-    // false, then `done` once. Never returns; what the frames use must not live on the
-    // caller's stack, which the browser takes back.
+    // false, then `done` once; neither is destroyed, so what they hold stays as the page shows
+    // it. Never returns, but leaves the caller's frames (their destructors run): what the frames
+    // use must not live on the caller's stack.
     [[noreturn]] static void Run(std::function<bool()> frame, std::function<void()> done);
 };
 

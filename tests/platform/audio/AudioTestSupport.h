@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -69,6 +71,18 @@ inline std::vector<uint8_t> OggLyingAboutItsLength(const std::vector<uint8_t>& o
     out.insert(out.end(), ogg.begin() + std::ptrdiff_t(pages.back()), ogg.end());
     return out;
 }
+
+// The loudest sample a 16-bit output was handed since the probe was made: hung on the mixer's
+// post-mix hook to hear whether something reached the output.
+struct LoudestOut {
+    std::atomic<int> peak{0};
+    static void Listen(void* self, uint8_t* stream, int length) {
+        auto* probe = static_cast<LoudestOut*>(self);
+        const auto* s = reinterpret_cast<const int16_t*>(stream);
+        for (int i = 0; i < length / 2; ++i)
+            if (std::abs(int(s[i])) > probe->peak) probe->peak = std::abs(int(s[i]));
+    }
+};
 
 class TempAssets {
   public:

@@ -17,17 +17,6 @@
 namespace to {
 namespace {
 
-// The loudest sample the output was handed since the probe was reset.
-struct LoudestOut {
-    std::atomic<int> peak{0};
-    static void Listen(void* self, Uint8* stream, int length) {
-        auto* probe = static_cast<LoudestOut*>(self);
-        const auto* s = reinterpret_cast<const Sint16*>(stream);
-        for (int i = 0; i < length / 2; ++i)
-            if (std::abs(int(s[i])) > probe->peak) probe->peak = std::abs(int(s[i]));
-    }
-};
-
 bool OutputOpen() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -38,14 +27,14 @@ TEST(MixerAudioOpenerTest, TheDeviceTakenFromTheThreadPlaysAndIsTakenOnce) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     test::TempAssets assets;
     assets.Write("Sounds/hum.wav", test::ToneWav(0.5));
-    LoudestOut probe;
+    test::LoudestOut probe;
     {
         MixerAudioOpener opener(true);
         std::string error;
         std::unique_ptr<MixerAudioDevice> device = opener.Take(&error);
         if (!device) GTEST_SKIP() << "no dummy audio output here: " << error;
         device->SetAssetRoot(assets.Root());
-        Mix_SetPostMix(&LoudestOut::Listen, &probe);
+        Mix_SetPostMix(&test::LoudestOut::Listen, &probe);
         device->PlaySound(device->AddPlayer("a"), *device->Load("Sounds/hum"), 1.0f, true, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (probe.peak < 1000 && std::chrono::steady_clock::now() < deadline)

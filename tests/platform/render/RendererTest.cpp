@@ -1,5 +1,8 @@
+#include <epoxy/gl.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
@@ -570,6 +573,94 @@ TEST_F(RenderTest, TexturedImageKeepsItsTexturesShapeWhenAsked) {
     EXPECT_PIXEL_NEAR(Pixel(120, 160), (Rgb{0, 255, 0}), 1);
     EXPECT_PIXEL_NEAR(Pixel(60, 130), (Rgb{0, 0, 0}), 1) << "above the fitted texture";
     EXPECT_PIXEL_NEAR(Pixel(60, 190), (Rgb{0, 0, 0}), 1) << "below the fitted texture";
+}
+
+// A frame that differs from the last one in a small element redraws only round it, and that
+// region is drawn as the whole frame would draw it: where the region ends, the last frame's
+// picture and the new one agree. A frame with nothing new has nothing to redraw, and one with
+// an element more is redrawn whole.
+TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& background = AddCanvas(scene, -1);
+    Image& gradient = AddElement(scene, background, "Gradient", {0, 0}, {1, 1}, {0, 0})
+                          .Object()
+                          .AddComponent<Image>();
+    gradient.material = MaterialLibrary::kGradient;
+    gradient.SetMaterialColor("_Color1", {1, 0, 0, 1});
+    gradient.SetMaterialColor("_Color2", {0, 0, 1, 1});
+    SceneObject& box = scene.CreateObject("Box");
+    box.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    box.AddComponent<MeshRenderer>().MaterialInstance().SetShader(MaterialShader::Unlit);
+    Canvas& canvas = AddCanvas(scene, 0);
+    RectTransform& dotRect =
+        AddElement(scene, canvas, "Dot", {0.25f, 0.8f}, {0.25f, 0.8f}, {90, 90});
+    Image& dot = dotRect.Object().AddComponent<Image>();
+    dot.color = {0, 1, 0, 0.5f};
+    const ViewportBox view = ViewportBox::Whole({kWidth, kHeight});
+    const glm::ivec4 whole{0, 0, kWidth, kHeight};
+
+    scene.Frame(1.0f / 60.0f);
+    renderer->Render(scene, view);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    EXPECT_TRUE(DrawList::Empty(renderer->Changed(scene, view))) << "nothing changed";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a new colour",
+         [&] {
+             dot.color = {1, 1, 0, 0.5f};
+         }},
+        {"a new place",
+         [&] {
+             dotRect.SetAnchoredPosition({60, -40});
+         }},
+        {"a new fill", [&] { dot.SetFillAmount(0.3f); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::vector<uint8_t> before = pixels;
+        step.change();
+        scene.Frame(1.0f / 60.0f);
+        const glm::ivec4 region = renderer->Changed(scene, view);
+        ASSERT_FALSE(DrawList::Empty(region));
+        EXPECT_LT(region.z * region.w, kWidth * kHeight / 10) << "only round the dot";
+        // Magenta everywhere first: what the partial frame leaves alone stays magenta.
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer->Render(scene, view, nullptr, nullptr, &region);
+        std::vector<uint8_t> part;
+        ASSERT_TRUE(renderer->ReadPixels(part, size));
+        renderer->Render(scene, view);
+        ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+        int wrongInside = 0, drawnOutside = 0, changedOutside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+                const int glRow = kHeight - 1 - y;
+                const bool inside = x >= region.x && x < region.x + region.z && glRow >= region.y &&
+                                    glRow < region.y + region.w;
+                const bool sameAsWhole = std::equal(&part[at], &part[at] + 3, &pixels[at]);
+                const bool magenta = part[at] == 255 && part[at + 1] == 0 && part[at + 2] == 255;
+                if (inside) {
+                    wrongInside += !sameAsWhole;
+                } else {
+                    drawnOutside += !magenta;
+                    changedOutside += !std::equal(&before[at], &before[at] + 3, &pixels[at]);
+                }
+            }
+        EXPECT_EQ(wrongInside, 0);
+        EXPECT_EQ(drawnOutside, 0);
+        EXPECT_EQ(changedOutside, 0) << "the region leaves out a pixel that changed";
+    }
+
+    AddElement(scene, canvas, "More", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30})
+        .Object()
+        .AddComponent<Image>();
+    scene.Frame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->Changed(scene, view), whole) << "an element more";
 }
 
 }  // namespace
