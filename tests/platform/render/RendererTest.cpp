@@ -262,6 +262,35 @@ TEST_F(RenderTest, OutlinedLabelRingsItsGlyphsWithTheOutlineColourScaledByItsAlp
     EXPECT_EQ(count(blue), 0) << "a hidden label hides its ring too";
 }
 
+// A ring wider than the gap between two glyphs reaches into the first one's fill: it must stay
+// under it, as if every ring were drawn before any glyph.
+TEST_F(RenderTest, ARingNeverCoversANeighboursFill) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = GreyPaper(scene);
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.alignment = TextAlignment::MiddleLeft;
+    text.fontSize = 240;
+    text.outline = {0, 0, 1, 1};
+    text.outlineWidth = 36;
+    auto white = [&](int x, int y) {
+        const Rgb p = Pixel(x, y);
+        return p.r > 250 && p.g > 250 && p.b > 250;
+    };
+    text.text = "T";
+    RenderFrame();
+    std::vector<glm::ivec2> fill;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (white(x, y)) fill.push_back({x, y});
+    ASSERT_GT(fill.size(), 100u);
+    text.text = "TT";  // the arms of two T's all but touch
+    RenderFrame();
+    int covered = 0;
+    for (glm::ivec2 p : fill) covered += !white(p.x, p.y);
+    EXPECT_EQ(covered, 0) << "pixels of the first T's fill under the second one's ring";
+}
+
 // A ringed label is drawn once and its picture reused: after any change the picture must be the
 // one a label made in that state from the start gets.
 struct LabelChange {
