@@ -18,11 +18,9 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/AllocationHook.h"
 #include "support/TestWorld.h"
 
-// Counts every heap allocation of the process, whoever makes it (the game, the libraries, the GL
-// driver and its threads): the C allocator's entry points are replaced with counting ones that
-// hand over to the C library's own. operator new allocates through malloc, so it counts too.
 namespace {
 std::atomic<long> allocations{0};
 
@@ -39,50 +37,16 @@ Trace traces[kTraceCapacity];
 std::atomic<bool> tracing{false};
 std::atomic<long> traced{0};
 thread_local bool inTracer = false;  // backtrace may allocate the first time a thread unwinds
+}  // namespace
 
-__attribute__((noinline)) void Count() {
+// Every heap allocation of the process counts (see AllocationHook.h).
+__attribute__((noinline)) void to::test::OnAllocation() {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (!tracing.load(std::memory_order_relaxed) || inTracer) return;
     inTracer = true;
     const long i = traced.fetch_add(1, std::memory_order_relaxed);
     if (i < kTraceCapacity) traces[i].depth = backtrace(traces[i].callers, kTraceDepth);
     inTracer = false;
-}
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-
-void* malloc(size_t n) {
-    Count();
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t size) {
-    Count();
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t n) {
-    Count();
-    return __libc_realloc(p, n);
-}
-void* memalign(size_t align, size_t n) {
-    Count();
-    return __libc_memalign(align, n);
-}
-void* aligned_alloc(size_t align, size_t n) {
-    Count();
-    return __libc_memalign(align, n);
-}
-int posix_memalign(void** out, size_t align, size_t n) {
-    Count();
-    void* p = __libc_memalign(align, n);
-    if (!p) return 12;  // ENOMEM
-    *out = p;
-    return 0;
-}
 }
 
 namespace to {
@@ -116,13 +80,13 @@ void SplitByCaller(benchmark::State& state, int frames, Frame frame) {
     const long count = traced.load();
     if (count > kTraceCapacity) return state.SkipWithError("more allocations than the trace holds");
     Dl_info self{};
-    dladdr(reinterpret_cast<void*>(&Count), &self);
+    dladdr(reinterpret_cast<void*>(&test::OnAllocation), &self);
     FILE* stacks = nullptr;
     if (const char* path = std::getenv("TALLORDER_BENCH_STACKS")) stacks = std::fopen(path, "a");
     long own = 0, physics = 0, libraries = 0;
     for (long i = 0; i < count; ++i) {
         const Trace& t = traces[i];
-        // The first two are the tracer and the allocator entry point it sits in.
+        // The first two are the tracer and the allocator entry point that calls it.
         for (int f = 2; f < t.depth; ++f) {
             Dl_info info{};
             if (!dladdr(t.callers[f], &info) || !info.dli_fname) continue;
@@ -269,7 +233,11 @@ struct Round {
         world.beforeFrame = [this](Scene& scene, Input& input) {
             player.BeforeFrame(scene, input);
         };
-        world.Step(600);  // into the round
+        // Steady play, about nine minutes into the round: past the stretch in which the scene
+        // still adds to its spares of the boxes, coins and bursts it makes and frees (most in
+        // the first 5000 frames, the last few at new highs of copies alive at once, up to about
+        // frame 31000 of this seed; see the steady play test).
+        world.Step(33000);
         return true;
     }
 };

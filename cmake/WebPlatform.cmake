@@ -117,7 +117,7 @@ function(tallorder_web_site target)
   # a moment, so it is simply done on every build.
   add_custom_target(web_data ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pack ${host_build}/assets ${site}/tallorder.data
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pack ${host_build}/assets ${site}/tallorder.data Sounds
     COMMENT "Packing the assets for the web"
     VERBATIM)
   add_dependencies(web_data host_assets)

@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (font->Atlas().size() != size_t(font->AtlasSize()) * size_t(font->AtlasSize())) std::abort();
+    // The text shader divides by neither, but a range outside this draws no edge at all.
+    if (!(font->DistanceRange() >= 1.0f && font->DistanceRange() <= float(font->PixelHeight())))
+        std::abort();
     for (uint32_t c = 0; c < 300; ++c) {
         const to::Font::Glyph& g = font->Get(c);
         if (!(g.u0 >= 0 && g.u0 <= g.u1 && g.u1 <= 1 && g.v0 >= 0 && g.v0 <= g.v1 && g.v1 <= 1))

@@ -3,8 +3,8 @@
 'use strict';
 const CACHE = 'tallorder-site';
 const FILES = ['./', 'index.html', 'tallorder.js', 'tallorder.wasm', 'tallorder.data',
-  'tallorder.data.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  'icon-maskable-512.png'];
+  'tallorder.data.js', 'tallorder-later.data', 'tallorder-later.json', 'manifest.webmanifest',
+  'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); }));

@@ -202,7 +202,7 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
 
   await context.close();
 
-  await t.test('after a first visit the game starts with the network gone', async () => {
+  await t.test('after a first visit the game starts, sounds and all, with the network gone', async () => {
     // A server of its own, stopped halfway.
     const own = await serve();
     const offline = await browser.createBrowserContext();
@@ -211,14 +211,21 @@ test('the web build in a browser', { timeout: 600000 }, async (t) => {
     await firstFrame(first);
     await first.waitForFunction(async () => {
       const kept = await caches.open('tallorder-site');
-      return (await kept.keys()).length >= 10;
+      return (await kept.keys()).length >= 12;
     }, { polling: 200, timeout: 60000 });
     await first.close();
     own.stop();
     const again = await open(offline, errors);
+    const warnings = [];
+    again.on('console', (m) => warnings.push(m.text()));
     await again.setOfflineMode(true);
     await again.goto(own.url);
     await firstFrame(again);
+    // The sounds come after the first frame, from the same copies.
+    await again.waitForFunction(() => Module.web.laterLoaded(), { polling: 100, timeout: 30000 });
+    assert.ok(await again.evaluate(() => FS.stat('/assets/Sounds/jump5.wav').size > 0));
+    assert.ok(!warnings.some((w) => /plays as silence|sounds could not be loaded/.test(w)),
+      warnings.join('\n'));
     await offline.close();
   });
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include "FontAtlases.h"
@@ -80,6 +81,19 @@ bool WriteAssets(const std::filesystem::path& root, const std::vector<GeneratedF
             error = "cannot replace " + target.string() + ": " + ec.message();
             return false;
         }
+    }
+    // The folders written are the generator's alone: a file it no longer makes (a font size
+    // baked once) would otherwise ship with every later build of the same tree.
+    std::set<std::filesystem::path> made, folders;
+    for (const GeneratedFile& f : files) {
+        made.insert(root / f.path);
+        folders.insert((root / f.path).parent_path());
+    }
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.is_regular_file() && !made.count(entry.path()))
+                std::filesystem::remove(entry.path(), ec);
     }
     return true;
 }

@@ -19,7 +19,8 @@ struct GeneratedFile {
 bool GenerateAssets(std::vector<GeneratedFile>& out, std::string& error);
 
 // Writes each file through a temporary name and a rename, so a reader never sees half a file,
-// and leaves files whose bytes are already right untouched.
+// and leaves files whose bytes are already right untouched; removes any other file from the
+// folders it writes.
 bool WriteAssets(const std::filesystem::path& root, const std::vector<GeneratedFile>& files,
                  std::string& error);
 

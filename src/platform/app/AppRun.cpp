@@ -237,6 +237,14 @@ int AppRun::LoadScene() {
     return 0;
 }
 
+void AppRun::AwaitLaterAssets() {
+    laterAssetsIn = false;
+}
+
+void AppRun::FinishLoading() {
+    laterAssetsIn = true;
+}
+
 void AppRun::Loop() {
     for (;;) {
         if (backend->Paused()) {
@@ -261,7 +269,7 @@ bool AppRun::Tick() {
     // Nothing in the first frame is heard, so the output starts opening once that frame is
     // shown (a page shows it when the call that drew it returns), on a thread where there are
     // threads; the device takes it over between two frames once it is open.
-    if (lateAudio && frames > 0 && !lateAudio->IsOpen()) {
+    if (lateAudio && frames > 0 && laterAssetsIn && !lateAudio->IsOpen()) {
         if (!audioOpening) audioOpening = std::make_unique<MixerAudioOpener>(true);
         if (audioOpening->Ready()) lateAudio->Open();
     }

@@ -48,6 +48,10 @@ class AppRun {
     int CheckOutputs();
     int StartDevices();
     int LoadScene();
+    // A page fetches the sounds after the first frame: the audio output, which reads them as it
+    // opens, waits from AwaitLaterAssets (before the first Tick) until FinishLoading.
+    void AwaitLaterAssets();
+    void FinishLoading();
     // Runs Tick until the run is over, sleeping while the device is in the background.
     void Loop();
     // One pass of the loop that never blocks, for a loop of the platform's own: a frame, or
@@ -95,6 +99,7 @@ class AppRun {
     std::unique_ptr<AudioDevice> audio;
     // The audio device in a window, whose output opens after the first frame; null headless.
     LateAudioDevice* lateAudio = nullptr;
+    bool laterAssetsIn = true;
     std::unique_ptr<SimulatedAdNetwork> ads;
     std::unique_ptr<AndroidBridge> android;
     std::unique_ptr<SceneHost> host;

@@ -1,5 +1,8 @@
 #include "platform/audio/LateAudioDevice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/NullAudioDevice.h"
 
 namespace to {
@@ -14,23 +17,25 @@ void LateAudioDevice::Open() {
     out->SetAssetRoot(assetRoot);
     out->SetMuted(muted);
     out->SetPaused(paused);
-    for (const std::shared_ptr<SoundClip>& clip : early) {
-        if (clip->IsSilent()) continue;
-        // The output keeps each clip in its own form, found again by its path whichever copy
-        // it is given: ours need no samples from now on.
-        out->Load(clip->Path());
-        if (!clip->Compressed()) clip->DropSamples();
-    }
+    // Read now, in the order they were asked for, each saying what is wrong with it as it would
+    // have when first asked.
+    for (const std::string& path : order) clips.find(path)->second.clip = out->Load(path);
+    order.clear();
     for (auto& [ours, name] : waiting) Pair(ours, out->AddPlayer(std::move(name)));
     waiting.clear();
-    if (music.owner && music.clip) {
-        out->PlayMusic(Outer(music.owner), *music.clip, music.volume, music.loop, music.position,
+    if (music.owner) {
+        const std::shared_ptr<SoundClip> track = Load(music.path);
+        out->PlayMusic(Outer(music.owner), *track, music.volume, music.loop, music.position,
                        music.frame);
         if (music.paused) out->PauseMusic();
     }
     music = {};
-    early.clear();
-    clips.reset();
+}
+
+const SoundClip& LateAudioDevice::Real(const SoundClip& clip) const {
+    const auto it = clips.find(clip.Path());
+    if (it == clips.end() || it->second.standIn.get() != &clip || !it->second.clip) return clip;
+    return *it->second.clip;
 }
 
 AudioDevice::PlayerId LateAudioDevice::Outer(PlayerId player) const {
@@ -45,15 +50,18 @@ void LateAudioDevice::Pair(PlayerId ours, PlayerId theirs) {
 
 void LateAudioDevice::SetAssetRoot(std::string root) {
     if (out) out->SetAssetRoot(root);
-    if (clips) clips->SetAssetRoot(root);
     assetRoot = std::move(root);
 }
 
 std::shared_ptr<SoundClip> LateAudioDevice::Load(std::string_view path) {
     if (out) return out->Load(path);
-    std::shared_ptr<SoundClip> clip = clips->Load(path);
-    if (early.empty() || early.back() != clip) early.push_back(clip);
-    return clip;
+    auto it = clips.find(path);
+    if (it == clips.end()) {
+        it = clips.emplace(std::string(path), Standing{}).first;
+        it->second.standIn = std::make_shared<SoundClip>(it->first);
+        order.push_back(it->first);
+    }
+    return it->second.standIn;
 }
 
 AudioDevice::PlayerId LateAudioDevice::AddPlayer(std::string name) {
@@ -83,7 +91,7 @@ AudioDevice::VoiceId LateAudioDevice::PlaySound(PlayerId player, const SoundClip
     // Before the output there is nothing to hear it on; started late, it would sound late.
     const PlayerId theirs = Outer(player);
     if (!theirs) return 0;
-    return out->PlaySound(theirs, clip, volume, loop, frame);
+    return out->PlaySound(theirs, Real(clip), volume, loop, frame);
 }
 
 bool LateAudioDevice::IsSoundPlaying(VoiceId voice) const {
@@ -101,12 +109,12 @@ void LateAudioDevice::StopSounds(PlayerId player) {
 void LateAudioDevice::PlayMusic(PlayerId player, const SoundClip& clip, float volume, bool loop,
                                 double startSeconds, uint64_t frame) {
     if (out) {
-        out->PlayMusic(Outer(player), clip, volume, loop, startSeconds, frame);
+        out->PlayMusic(Outer(player), Real(clip), volume, loop, startSeconds, frame);
         return;
     }
-    // Our own copy of the clip, which outlives the caller's reference.
-    std::shared_ptr<SoundClip> kept = clips->Load(clip.Path());
-    music = {player, kept, volume, loop, false, kept->ClampPosition(startSeconds, loop), frame};
+    // Where it starts is fitted to the clip once the clip is read.
+    const double start = std::isfinite(startSeconds) ? std::max(startSeconds, 0.0) : 0.0;
+    music = {player, clip.Path(), volume, loop, false, start, frame};
 }
 
 void LateAudioDevice::StopMusic() {
@@ -145,7 +153,7 @@ AudioDevice::PlayerId LateAudioDevice::MusicOwner() const {
 
 bool LateAudioDevice::IsMusicPlaying() const {
     if (out) return out->IsMusicPlaying();
-    return music.owner && !music.paused && music.clip && !music.clip->IsSilent();
+    return music.owner && !music.paused;
 }
 
 double LateAudioDevice::MusicPosition() const {
@@ -156,8 +164,8 @@ double LateAudioDevice::MusicPosition() const {
 void LateAudioDevice::SetMusicPosition(double seconds) {
     if (out)
         out->SetMusicPosition(seconds);
-    else if (music.owner && music.clip)
-        music.position = music.clip->ClampPosition(seconds, music.loop);
+    else if (music.owner)
+        music.position = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0;
 }
 
 void LateAudioDevice::SetMuted(bool on) {

@@ -1,9 +1,10 @@
-// An audio device whose output opens after the scene has loaded, so that opening it (and
-// converting every clip for it) does not hold back the first frame. Until Open it reads the
-// clips, keeps the players, and holds the music where it was asked to start; effects asked for
-// meanwhile are not started, as nothing could be heard of them. Open hands all of it to the
-// output, which plays the music from its held place: the clips and the music are what they
-// would have been with the output open from the start.
+// An audio device whose output opens after the scene has loaded, and whose clips are read only
+// then, so that opening the output, reading the sound files and converting them do not hold
+// back the first frame (a page may fetch the files after it). Until Open it hands out stand-ins
+// for the clips, keeps the players, and holds the music where it was asked to start; effects
+// asked for meanwhile are not started, as nothing could be heard of them. Open reads the clips
+// and hands all of it to the output, which plays the music from its held place: what is heard
+// from then on is what the output would have played had it been open from the start.
 #pragma once
 
 #include <functional>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/SoundClipCache.h"
 
 namespace to {
 
@@ -66,10 +66,18 @@ class LateAudioDevice final : public AudioDevice {
     bool opened = false;
 
     std::string assetRoot = "assets";
-    // The clips read before the output opened; the output reads its own at Open, and ours keep
-    // only what their holders still need from them.
-    std::unique_ptr<SoundClipCache> clips = std::make_unique<SoundClipCache>();
-    std::vector<std::shared_ptr<SoundClip>> early;
+    // The stand-ins handed out before Open, and from Open on the clips they stand for: a
+    // stand-in given back to the device plays as its clip.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Standing {
+        std::shared_ptr<SoundClip> standIn, clip;
+    };
+    std::unordered_map<std::string, Standing, Hash, std::equal_to<>> clips;
+    std::vector<std::string> order;
+    const SoundClip& Real(const SoundClip& clip) const;
     // Our players and the output's, once it is open.
     PlayerId nextPlayer = 1;
     std::unordered_map<PlayerId, std::string> waiting;
@@ -79,7 +87,7 @@ class LateAudioDevice final : public AudioDevice {
     // that is not there yet plays nothing.
     struct Music {
         PlayerId owner = 0;
-        std::shared_ptr<SoundClip> clip;
+        std::string path;
         float volume = 1.0f;
         bool loop = false;
         bool paused = false;

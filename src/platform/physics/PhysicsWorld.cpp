@@ -53,14 +53,36 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return info;
 }
 
+// Colliders and bodies the broadphase holds at once. Its entries are made up front, so that
+// objects coming and going cost no allocation (a tree broadphase allocates nodes for each); it
+// tests every pair, which for the tens of objects of a scene here costs less than a tree.
+constexpr int kMaxSimulated = 1024;
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    btSimpleBroadphase broadphase{kMaxSimulated};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    bool warnedFull = false;
+
+    // An object the full broadphase gave no entry is taken out of the world again at once:
+    // listed without one, it would be listed twice at its next try.
+    bool Entered(btCollisionObject& o) {
+        if (o.getBroadphaseHandle()) return true;
+        if (btRigidBody* body = btRigidBody::upcast(&o))
+            world.removeRigidBody(body);
+        else
+            world.removeCollisionObject(&o);
+        if (!warnedFull) {
+            LogWarning("physics: more than %d colliders and bodies; the rest are left out",
+                       kMaxSimulated);
+            warnedFull = true;
+        }
+        return false;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : bt(std::make_unique<Bullet>()) {
@@ -161,6 +183,8 @@ void PhysicsWorld::LeaveMode(BoxCollider& c) {
         // Bodies asleep on it would otherwise hang in the air.
         WakeBodiesNear(ToGlm(min), ToGlm(max));
     } else if (c.mode == BoxCollider::Mode::InBody && c.inBody) {
+        // A body simulated as this box alone gets its new shape before the next step, which
+        // syncs before it simulates.
         c.inBody->compound->removeChildShape(c.shape.get());
         c.inBody->shapeDirty = true;
     }
@@ -199,6 +223,7 @@ void PhysicsWorld::PlaceFixed(BoxCollider& c) {
         o.setCollisionShape(c.shape.get());
         o.setWorldTransform(btTransform(ToBt(box.rotation), ToBt(box.centre)));
         bt->world.addCollisionObject(&o, kFixedGroup, kFixedMask);
+        if (!bt->Entered(o)) return;
     }
     c.shapeDirty = false;
     btVector3 min, max;
@@ -241,6 +266,12 @@ void PhysicsWorld::RebuildShape(RigidBody& b) {
     b.shapeScale = scale;
 
     btRigidBody& body = *b.body;
+    // One box at the centre of mass is the body's shape itself: a compound of one would make
+    // Bullet allocate the lists of a compound pair for every box the body meets.
+    if (compound.getNumChildShapes() == 1 && compound.getChildTransform(0).getOrigin().isZero())
+        body.setCollisionShape(compound.getChildShape(0));
+    else
+        body.setCollisionShape(&compound);
     int flags = body.getCollisionFlags();
     if (b.isKinematic) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -269,6 +300,7 @@ void PhysicsWorld::EnterWorld(RigidBody& b) {
     if (b.inWorld) return;
     PlaceBody(b);
     bt->world.addRigidBody(b.body.get());
+    if (!bt->Entered(*b.body)) return;
     b.inWorld = true;
     b.ApplyGravity();
     if (b.isKinematic)

@@ -43,7 +43,7 @@ std::unique_ptr<Font> Font::Parse(const uint8_t* glyphData, size_t glyphsSize,
     Reader in{glyphData + 4};
     const uint32_t version = in.U32(), px = in.U32(), side = in.U32(), first = in.U32(),
                    count = in.U32();
-    const float ascent = in.F32();
+    const float ascent = in.F32(), range = in.F32();
     if (version != fa::kVersion) return fail("glyph file version " + std::to_string(version));
     if (first != fa::kFirst || count != fa::kCount)
         return fail("glyph file covers " + std::to_string(count) + " code points from " +
@@ -58,10 +58,15 @@ std::unique_ptr<Font> Font::Parse(const uint8_t* glyphData, size_t glyphsSize,
     const float reach = 4.0f * float(px);
     const auto sane = [reach](float v) { return std::isfinite(v) && std::fabs(v) <= reach; };
     if (!sane(ascent)) return fail("glyph file ascent is out of range");
+    // A range under a pixel would make every edge a step; one past the line height reads
+    // nothing the glyphs hold.
+    if (!std::isfinite(range) || range < 1.0f || range > float(px))
+        return fail("glyph file distance range is out of range");
 
     auto font = std::make_unique<Font>(Made{});
     font->pixelHeight = int(px);
     font->ascent = ascent;
+    font->range = range;
     font->atlasSize = int(side);
     font->glyphs.resize(fa::kCount);
     const float inv = 1.0f / float(side);

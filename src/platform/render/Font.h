@@ -1,6 +1,6 @@
-// A font at one pixel size, baked at build time into a glyph atlas and its metrics (the layout is
-// in FontAtlasFormat.h): printable ASCII and Latin-1. Layout works in atlas pixels; callers scale
-// to their own units.
+// A font at one pixel size, baked at build time into an atlas of each glyph's distance to its
+// outline and the glyphs' metrics (the layout is in FontAtlasFormat.h): printable ASCII and
+// Latin-1. Layout works in atlas pixels; callers scale to their own units.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,10 @@ class Font {
     // Distance from the top of a line to its baseline, in pixels.
     float Ascent() const { return ascent; }
     int AtlasSize() const { return atlasSize; }
-    // One byte of coverage a pixel, rows from the top; empty once released.
+    // Atlas pixels between the distances bytes 0 and 255 stand for; the middle byte lies on
+    // the outline, higher ones inside.
+    float DistanceRange() const { return range; }
+    // One byte of distance a pixel, rows from the top; empty once released.
     const std::vector<uint8_t>& Atlas() const { return atlas; }
     // Frees the pixels once they are on the GPU.
     void ReleaseAtlas() { std::vector<uint8_t>().swap(atlas); }
@@ -53,6 +56,7 @@ class Font {
   private:
     int pixelHeight = 0;
     float ascent = 0;
+    float range = 1;
     int atlasSize = 0;
     std::vector<uint8_t> atlas;
     std::vector<Glyph> glyphs;  // every code point of the format's range

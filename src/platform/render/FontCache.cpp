@@ -56,23 +56,10 @@ const FontCache::Entry* FontCache::Get(std::string_view path, int bakeSize) {
         glGenTextures(1, &entry.texture);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-#ifdef __EMSCRIPTEN__
-        // WebGL has no swizzle: the coverage is widened to white with that alpha once, here.
-        std::vector<uint8_t> rgba(font.Atlas().size() * 4, 255);
-        for (size_t i = 0; i < font.Atlas().size(); ++i) rgba[i * 4 + 3] = font.Atlas()[i];
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font.AtlasSize(), font.AtlasSize(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, rgba.data());
-        font.ReleaseAtlas();
-#else
+        // The text shader reads the distance from the red channel, on the web as on desktop.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.AtlasSize(), font.AtlasSize(), 0, GL_RED,
                      GL_UNSIGNED_BYTE, font.Atlas().data());
         font.ReleaseAtlas();
-        // One shader draws text and images: the coverage becomes alpha over white.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-#endif
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -25,6 +25,7 @@ bool QuadBatch::Init(GLuint plainTex, std::string* error) {
     plainTexture = plainTex;
     if (!Build(textured, kBatchFragmentShader, error)) return false;
     if (!Build(plain, kPlainBatchFragmentShader, error)) return false;
+    if (!Build(text, kTextBatchFragmentShader, error)) return false;
     vertices.reserve(kMaxQuads * 4);
     std::vector<uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
@@ -45,9 +46,7 @@ bool QuadBatch::Init(GLuint plainTex, std::string* error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     glBindVertexArray(0);
     return true;
 }
@@ -78,6 +77,17 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
 
 void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
                      const Color (&colors)[4], GLuint tex) {
+    Push(corners, uvMin, uvMax, colors, tex, false, 0.0f, 0.0f);
+}
+
+void QuadBatch::Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                      const Color& color, float grow, float range, GLuint tex) {
+    const Color colors[4] = {color, color, color, color};
+    Push(corners, uvMin, uvMax, colors, tex, true, grow, range);
+}
+
+void QuadBatch::Push(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                     const Color (&colors)[4], GLuint tex, bool glyph, float grow, float range) {
     // A quad wholly beyond one side of the view (a page scrolled off the screen) draws nothing,
     // and leaving it out also saves the texture change it would have flushed for.
     int beyond[4] = {};
@@ -90,15 +100,18 @@ void QuadBatch::Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 u
     }
     for (int n : beyond)
         if (n == 4) return;
-    if (tex != texture || vertices.size() >= size_t(kMaxQuads) * 4) {
+    if (tex != texture || glyph != glyphs || vertices.size() >= size_t(kMaxQuads) * 4) {
         Flush();
         texture = tex;
+        glyphs = glyph;
     }
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
         const Color& c = colors[i];
-        const Vertex v{
-            corners[i], uvs[i], {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}};
+        const Vertex v{corners[i],
+                       uvs[i],
+                       {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)},
+                       {range, grow}};
         opaque = opaque && v.color[3] == 255;
         vertices.push_back(v);
     }
@@ -129,13 +142,14 @@ void QuadBatch::Flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, distance)));
     written += bytes;
 
     // A plain quad has nothing to fetch, and an opaque plain one (a background) nothing to blend
     // with: a full-screen fill is the cheapest one the GPU can do.
-    const bool isPlain = texture == plainTexture;
+    const bool isPlain = texture == plainTexture && !glyphs;
     const bool unblended = isPlain && opaque;
-    const Shader& shader = isPlain ? plain : textured;
+    const Shader& shader = glyphs ? text : isPlain ? plain : textured;
     glUseProgram(shader.program.Id());
     glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     if (!isPlain) {

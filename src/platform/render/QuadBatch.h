@@ -35,6 +35,11 @@ class QuadBatch {
               const Color (&colors)[4], GLuint texture);
     void Quad(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
               GLuint texture);
+    // A glyph from a distance atlas whose texel range stands for `range` atlas pixels, grown
+    // `grow` atlas pixels beyond its outline (0 for the glyph itself, a ring's width for its
+    // ring).
+    void Glyph(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, const Color& color,
+               float grow, float range, GLuint texture);
     // Quads whose texture holds colour already multiplied by its alpha (a picture drawn into a
     // texture with the usual blending) are blended as such; flushes when it changes.
     void Premultiplied(bool on);
@@ -48,6 +53,7 @@ class QuadBatch {
         glm::vec3 position;
         glm::vec2 uv;
         uint8_t color[4];
+        float distance[2];  // glyphs only: atlas pixels of the texel range, and grown
     };
     static constexpr int kMaxQuads = 2048;
     // Vertex buffers written in turn, one a frame, so that a frame never overwrites vertices a
@@ -60,15 +66,18 @@ class QuadBatch {
         GLint viewProjection = -1;
     };
     bool Build(Shader& shader, const char* fragmentSource, std::string* error);
+    void Push(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+              const Color (&colors)[4], GLuint texture, bool glyph, float grow, float range);
 
-    Shader textured, plain;
+    Shader textured, plain, text;
     GLuint vao = 0, ibo = 0;
     std::array<GLuint, kBuffers> vbos{};
     int current = 0;         // the buffer this frame writes
     GLsizeiptr written = 0;  // bytes of it used so far this frame
     std::vector<Vertex> vertices;
     GLuint texture = 0, plainTexture = 0;
-    bool opaque = true;  // every pending vertex has full alpha
+    bool opaque = true;   // every pending vertex has full alpha
+    bool glyphs = false;  // the pending quads are glyphs
     bool premultiplied = false;
     glm::mat4 viewProjection{1.0f};
     int drawCalls = 0;

@@ -46,12 +46,15 @@ inline constexpr const char* kBatchVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aDistance;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vDistance;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vDistance = aDistance;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -64,6 +67,26 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+// Glyphs from a distance atlas in the vertex colour, grown `vDistance.y` atlas pixels beyond
+// their outline (a ring is the glyph grown, drawn under the glyph itself); `vDistance.x` is the
+// atlas pixels the texel range stands for. The edge is smoothed over one screen pixel, which the
+// derivatives of the atlas position give at any scale or slant. High precision: a position in
+// a large atlas has no fraction left in a half float.
+inline constexpr const char* kTextBatchFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vDistance;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float inside = (texture(uTexture, vUv).r - 0.5) * vDistance.x + vDistance.y;
+    vec2 texel = vUv * vec2(textureSize(uTexture, 0));
+    float perPixel = max(0.5 * (length(dFdx(texel)) + length(dFdy(texel))), 1e-4);
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(inside / perPixel + 0.5, 0.0, 1.0));
 }
 )";
 

@@ -65,20 +65,23 @@ bool TextDrawer::LayOut(const Text& label, float pixelsPerUnit, Layout& out) {
     out.ringed = label.outline.a > 0.0f && label.outlineWidth > 0.0f;
     out.ring = label.outline;
     out.ring.a *= label.color.a;
+    // No wider than the distances the atlas holds leave room for.
+    out.ringWidth = out.ringed
+                        ? std::min(label.outlineWidth / out.k, entry->font->DistanceRange() * 0.5f)
+                        : 0.0f;
     return true;
 }
 
 template <typename Emit>
-void TextDrawer::ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit) const {
+void TextDrawer::ForEachGlyph(const Layout& layout, Emit&& emit) const {
     const Font& font = *layout.entry->font;
     const std::string_view text = layout.label->text;
     const float k = layout.k, lineHeight = layout.label->fontSize;
     size_t i = 0;
     for (int line = 0; line < layout.lines; ++line) {
         const std::string_view rest = text.substr(i);
-        float pen =
-            layout.lo.x + shift.x + (layout.size.x - font.LineWidth(rest) * k) * layout.hFraction;
-        const float baseline = layout.top + shift.y - float(line) * lineHeight - font.Ascent() * k;
+        float pen = layout.lo.x + (layout.size.x - font.LineWidth(rest) * k) * layout.hFraction;
+        const float baseline = layout.top - float(line) * lineHeight - font.Ascent() * k;
         while (i < text.size()) {
             const uint32_t c = Font::NextCodepoint(text, i);
             if (c == '\n') break;
@@ -91,29 +94,35 @@ void TextDrawer::ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit
     }
 }
 
-void TextDrawer::Stamp(const Layout& layout, glm::vec2 shift, const Color& color) {
-    const glm::mat4& world = *layout.world;
-    auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
-    ForEachGlyph(layout, shift, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
-        const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
-                                      at(p0.x, p1.y)};
-        batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, layout.entry->texture);
-    });
+float TextDrawer::Inset(const Layout& layout, float grow) const {
+    // A glyph's rectangle reaches as far beyond its ink as the widest ring could; its quad is
+    // cut to what it grows by and the edge's smoothing, with a screen pixel to spare for a label
+    // its own transform shrinks. Plain text then fills little more than its ink.
+    const float atlasPerPixel = 1.0f / std::max(layout.pixelsPerUnit * layout.k, 1e-6f);
+    const float reach = layout.entry->font->DistanceRange() * 0.5f;
+    return std::max(reach - grow - 1.5f * atlasPerPixel, 0.0f);
 }
 
 void TextDrawer::DrawGlyphs(const Layout& layout) {
-    if (layout.ringed) {
-        // The ring is the glyphs stamped round a circle, an inner circle too so that wide
-        // rings have no gaps between the stamps.
-        constexpr int kStamps = 12;
-        const float width = layout.label->outlineWidth;
-        for (float radius : {width, width * 0.5f})
-            for (int s = 0; s < kStamps; ++s) {
-                const float angle = 6.2831853f * float(s) / float(kStamps);
-                Stamp(layout, radius * glm::vec2(std::cos(angle), std::sin(angle)), layout.ring);
-            }
-    }
-    Stamp(layout, {0.0f, 0.0f}, layout.label->color);
+    const glm::mat4& world = *layout.world;
+    auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const Font& font = *layout.entry->font;
+    const float side = float(font.AtlasSize());
+    const auto layer = [&](const Color& color, float grow) {
+        const float inset = Inset(layout, grow);
+        const glm::vec2 shrink(inset * layout.k, -inset * layout.k), uvShrink(inset / side);
+        ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph& g) {
+            p0 += shrink;
+            p1 -= shrink;
+            const glm::vec3 corners[4] = {at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y),
+                                          at(p0.x, p1.y)};
+            batch.Glyph(corners, glm::vec2(g.u0, g.v0) + uvShrink, glm::vec2(g.u1, g.v1) - uvShrink,
+                        color, grow, font.DistanceRange(), layout.entry->texture);
+        });
+    };
+    // Every glyph's ring before any glyph: a ring reaching a neighbour never covers its fill.
+    if (layout.ringed) layer(layout.ring, layout.ringWidth);
+    layer(layout.label->color, 0.0f);
 }
 
 void TextDrawer::Draw(const Text& label, const glm::mat4& viewProjection, float pixelsPerUnit,
@@ -181,14 +190,15 @@ LabelCache::Key TextDrawer::PictureKey(const Layout& layout, const glm::mat4& to
 bool TextDrawer::PictureRect(const Layout& layout, const glm::mat4& toClip, glm::vec2 box,
                              glm::ivec4& px) const {
     glm::vec2 min(1e30f), max(-1e30f);
-    ForEachGlyph(layout, {0.0f, 0.0f}, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
+    ForEachGlyph(layout, [&](glm::vec2 p0, glm::vec2 p1, const Font::Glyph&) {
         min = glm::min(min, glm::min(p0, p1));
         max = glm::max(max, glm::max(p0, p1));
     });
     if (min.x > max.x) return false;  // spaces only
-    const float width = layout.label->outlineWidth;
-    min -= glm::vec2(width);
-    max += glm::vec2(width);
+    // Where the ring's quads reach.
+    const float inset = Inset(layout, layout.ringWidth) * layout.k;
+    min += glm::vec2(inset);
+    max -= glm::vec2(inset);
     glm::vec2 pxMin(1e30f), pxMax(-1e30f);
     for (int c = 0; c < 4; ++c) {
         const glm::vec4 p =
@@ -258,7 +268,8 @@ void TextDrawer::Overlay(std::string_view text, glm::vec2 center, float pixelHei
             const float x0 = pen + g.x0 * k, x1 = pen + g.x1 * k;
             const float y0 = baseline + g.y0 * k, y1 = baseline + g.y1 * k;
             const glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-            batch.Quad(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, entry->texture);
+            batch.Glyph(corners, {g.u0, g.v0}, {g.u1, g.v1}, color, 0.0f, font.DistanceRange(),
+                        entry->texture);
         }
         pen += g.advance * k;
     }

@@ -1,6 +1,7 @@
 // Text as the renderer draws it: the fonts, the layout of a label's lines in its rectangle, the
 // outline ring, and the kept pictures of outlined screen labels (see LabelCache), as well as the
-// plain text of device overlays. Glyph quads go through the frame's QuadBatch.
+// plain text of device overlays. Each glyph is one quad through the frame's QuadBatch from the
+// distance atlas, and its ring one more (the same glyph grown).
 #pragma once
 
 #include <epoxy/gl.h>
@@ -60,14 +61,16 @@ class TextDrawer {
         float top = 0.0f;  // the first line's top
         float hFraction = 0.0f, vFraction = 0.0f;
         bool ringed = false;
-        Color ring;  // the outline's colour, faded with the label
+        Color ring;              // the outline's colour, faded with the label
+        float ringWidth = 0.0f;  // atlas pixels
     };
     bool LayOut(const Text& label, float pixelsPerUnit, Layout& layout);
-    // Hands every glyph's quad, in the label's units shifted by `shift`, to `emit`.
+    // Hands every glyph's quad, in the label's units, to `emit`.
     template <typename Emit>
-    void ForEachGlyph(const Layout& layout, glm::vec2 shift, Emit&& emit) const;
-    void Stamp(const Layout& layout, glm::vec2 shift, const Color& color);
-    // The ring, then the glyphs over it.
+    void ForEachGlyph(const Layout& layout, Emit&& emit) const;
+    // Atlas pixels a glyph's quad is cut by on each side, for quads grown by `grow`.
+    float Inset(const Layout& layout, float grow) const;
+    // The rings of every glyph, then the glyphs over them.
     void DrawGlyphs(const Layout& layout);
 
     LabelCache::Key PictureKey(const Layout& layout, const glm::mat4& toClip, glm::vec2 box) const;

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneRecycler.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/scene/SceneObject.h"
@@ -70,6 +71,13 @@ std::unique_ptr<SceneObject> SceneRecycler::TakeObject() {
 
 void SceneRecycler::KeepObject(std::unique_ptr<SceneObject> object) {
     Keep(object->lifetime);
+    // Whichever copy takes a kept object next, a box or a burst, finds room for as many
+    // components and children as any object kept before had: otherwise each object would grow
+    // again for every part it came to play, and the allocations would die out only slowly.
+    componentRoom = std::max(componentRoom, object->components.capacity());
+    childRoom = std::max(childRoom, object->GetTransform().ChildRoom());
+    object->components.reserve(componentRoom);
+    object->GetTransform().ReserveChildren(childRoom);
     objects.push_back(std::move(object));
 }
 

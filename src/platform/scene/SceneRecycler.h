@@ -2,6 +2,7 @@
 // one scene so that copies it makes and frees as it plays reuse them instead of the allocator.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -48,6 +49,8 @@ class SceneRecycler {
 
     std::vector<Kind> kinds;
     std::vector<std::unique_ptr<SceneObject>> objects;
+    size_t componentRoom = 0;  // the most any kept object had room for
+    size_t childRoom = 0;
     std::vector<std::shared_ptr<LifetimeToken>> tokens;
 };
 

@@ -1,6 +1,7 @@
 // Placement of a scene object: local position, rotation and scale under an optional parent.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -51,6 +52,9 @@ class Transform {
     void Unlink();
     // Unlinks and puts back the values of a new transform, for an object the scene reuses.
     void Reset();
+    // Room for this many children before the next one allocates.
+    void ReserveChildren(size_t count) { children.reserve(count); }
+    size_t ChildRoom() const { return children.capacity(); }
 
   private:
     void MarkDirty();

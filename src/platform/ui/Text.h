@@ -27,7 +27,7 @@ class Text final : public Component {
     bool raycastTarget = false;
     // A ring of `outlineWidth` canvas units round every glyph, drawn under it in `outline`
     // (its alpha scaled by the label's), so a light label stays readable on a light
-    // background. No ring while either is zero.
+    // background. No ring while either is zero; none wider than a sixth of `fontSize`.
     Color outline{0.0f, 0.0f, 0.0f, 0.0f};
     float outlineWidth = 0.0f;
 

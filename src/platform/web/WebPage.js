@@ -128,6 +128,37 @@ Module.web = (function () {
     );
   }
 
+  // What the first frame does not need (the sounds) is fetched after it, into the same folder
+  // the engine reads its assets from; the engine takes it in once it is all there. The page
+  // names the package (Module.laterAssets: NAME.json lists the files of NAME.data).
+  let later = false;
+  function loadLater() {
+    const name = Module.laterAssets;
+    if (!name) {
+      later = true;
+      return;
+    }
+    const ok = function (r) {
+      if (!r.ok) throw new Error(r.url + ': ' + r.status);
+      return r;
+    };
+    Promise.all([
+      fetch(name + '.json').then(ok).then(function (r) { return r.json(); }),
+      fetch(name + '.data').then(ok).then(function (r) { return r.arrayBuffer(); }),
+    ]).then(function (got) {
+      const bytes = got[1];
+      got[0].files.forEach(function (f) {
+        FS.mkdirTree(f.name.substring(0, f.name.lastIndexOf('/')));
+        FS.writeFile(f.name, new Uint8Array(bytes, f.start, f.end - f.start));
+      });
+    }).catch(function (e) {
+      // The game goes on without them, and says which of them it misses.
+      console.warn('the sounds could not be loaded: ' + e);
+    }).then(function () {
+      later = true;
+    });
+  }
+
   Module.arguments = commandLine();
   // As soon as the runtime's file system exists, before the engine's code is ready: reading the
   // saves from the browser's storage runs beside its compiling and the assets' download.
@@ -165,7 +196,11 @@ Module.web = (function () {
     firstFrame: null,
     frameShown: function () {
       Module.web.firstFrame = performance.now();
+      loadLater();
       if (Module.onFrameShown) Module.onFrameShown();
+    },
+    laterLoaded: function () {
+      return later;
     },
     vibrate: function (ms) {
       if (navigator.vibrate) navigator.vibrate(ms);

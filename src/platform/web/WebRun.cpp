@@ -25,6 +25,7 @@ namespace to {
 namespace {
 
 EM_JS(void, web_frame_shown, (), { Module.web.frameShown(); });
+EM_JS(int, web_later_loaded, (), { return Module.web.laterLoaded() ? 1 : 0; });
 EM_JS(void, web_run_ended, (int status, const char* report),
       { Module.web.runEnded(status, UTF8ToString(report)); });
 
@@ -49,8 +50,14 @@ int RunInPage(AppDelegate& game, const GameInfo& info, const AppOptions& options
             web_run_ended(code, "");
             return code;
         }
+    run.AwaitLaterAssets();
     WebLoop::Run(
-        [page, first = true]() mutable {
+        [page, first = true, waiting = true]() mutable {
+            // What the first frame did not need is taken in once the page has fetched it.
+            if (waiting && !first && web_later_loaded()) {
+                waiting = false;
+                page->run.FinishLoading();
+            }
             const bool more = page->run.Tick();
             // The browser presents what a call drew once the call returns: the page learns of
             // the first frame (its loading is over) after that call.

@@ -1,5 +1,6 @@
-// The device whose output opens late, over the recording device: what was asked before the
-// output opened reaches it as it stood then, and nothing asked meanwhile sounds late.
+// The device whose output opens late, over the recording device: the clips are read when it
+// opens, what was asked before reaches the output as it stood then, and nothing asked meanwhile
+// sounds late.
 #include "platform/audio/LateAudioDevice.h"
 
 #include <SDL_mixer.h>
@@ -25,7 +26,6 @@ class LateAudioDeviceTest : public ::testing::Test {
               output = made.get();
               return made;
           }) {
-        assets.Write("Sounds/jump5.wav", test::ToneWav(0.25, 880));
         assets.Write("Sounds/music_menu.wav", test::ToneWav(4.0, 220));
         device.SetAssetRoot(assets.Root());
     }
@@ -38,7 +38,8 @@ class LateAudioDeviceTest : public ::testing::Test {
 TEST_F(LateAudioDeviceTest, MusicAskedBeforeTheOutputStartsThereAndEffectsAreNotPlayedLate) {
     auto jump = device.Load("Sounds/jump5");
     auto music = device.Load("Sounds/music_menu");
-    ASSERT_FALSE(jump->IsSilent());
+    // A file that comes in after it was asked for, before the output opens, is the one played.
+    assets.Write("Sounds/jump5.wav", test::ToneWav(0.25, 880));
     const auto character = device.AddPlayer("Character");
     const auto handler = device.AddPlayer("MusicHandler");
     device.PlayMusic(handler, *music, 0.5f, true, 1.5, 3);
@@ -68,7 +69,7 @@ TEST_F(LateAudioDeviceTest, MusicAskedBeforeTheOutputStartsThereAndEffectsAreNot
     EXPECT_NE(device.PlaySound(character, *jump, 1.0f, false, 40), 0u);
     EXPECT_EQ(output->PlayCount("jump5"), 1);
     EXPECT_EQ(output->Plays().back().player, "Character");
-    EXPECT_EQ(device.Load("Sounds/jump5")->Length(), jump->Length());
+    EXPECT_DOUBLE_EQ(device.Load("Sounds/jump5")->Length(), 0.25);
 }
 
 TEST_F(LateAudioDeviceTest, WhatChangedBeforeTheOutputOpenedIsWhatItOpensWith) {
@@ -107,7 +108,7 @@ TEST(LateAudioDeviceWithoutOutputTest, KeepsItsClipsAndPlayersWhenNoOutputCanBeM
     device.Open();
     device.Open();
     EXPECT_TRUE(device.IsOpen());
-    EXPECT_FALSE(jump->IsSilent());
+    EXPECT_FALSE(device.Load("Sounds/jump5")->IsSilent());
     device.PlayMusic(player, *jump, 1.0f, false, 0.0, 0);
     device.Update(0.1f);
     EXPECT_EQ(device.MusicOwner(), player);
@@ -133,7 +134,7 @@ TEST(LateAudioDeviceOnTheMixerTest, AClipLoadedBeforeTheOutputOpenedIsHeardOnIt)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     device.Open();
     if (!failed.empty()) GTEST_SKIP() << "no dummy audio output here: " << failed;
-    EXPECT_TRUE(hum->Data().wav.empty()) << "only the output's own copy is kept";
+    EXPECT_TRUE(hum->Data().wav.empty()) << "the stand-in holds no samples: the output has them";
     test::LoudestOut probe;
     Mix_SetPostMix(&test::LoudestOut::Listen, &probe);
     EXPECT_NE(device.PlaySound(player, *hum, 1.0f, true, 0), 0u);

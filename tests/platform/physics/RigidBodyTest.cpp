@@ -383,5 +383,40 @@ TEST(PhysicsWorldLifetime, AWorldRemovedBeforeItsSceneLeavesItsBodiesInert) {
     EXPECT_EQ(o.GetTransform().Position(), left);
 }
 
+// A body of one box is simulated as that box, one of more as their compound; it changes from
+// one to the other as its boxes come and go.
+TEST_F(RigidBodyTest, ABodyRestsOnWhicheverOfItsBoxesItStillHas) {
+    AddBox("floor", {0, 0, 0}, {4, 1, 4});
+    BoxCollider& upper = AddBox("pair", {0, 4, 0});
+    BoxCollider& lower = upper.Object().AddComponent<BoxCollider>();
+    lower.SetCenter({0, -1, 0});
+    RigidBody& body = upper.Object().AddComponent<RigidBody>();
+    Frames(120);
+    EXPECT_NEAR(Pos(body).y, 2.0f, 0.02f) << "on the lower box";
+    lower.SetEnabled(false);
+    Frames(120);
+    EXPECT_NEAR(Pos(body).y, 1.0f, 0.02f) << "on the upper one, now its only box";
+    upper.SetEnabled(false);
+    Frames(60);
+    EXPECT_LT(Pos(body).y, -1.0f) << "with no box left nothing holds it";
+}
+
+// The simulation holds a bounded number of objects; those past it wait outside, harmlessly,
+// and come in as soon as there is room.
+TEST_F(RigidBodyTest, ObjectsPastWhatTheSimulationHoldsWaitUntilThereIsRoom) {
+    AddBox("floor", {0, 0, 0}, {4, 1, 4});
+    std::vector<SceneObject*> fillers;
+    for (int i = 0; i < 1100; ++i)
+        fillers.push_back(&AddBox("filler", {10.0f + 2.0f * float(i), 0, 0}).Object());
+    RigidBody& body = AddBody("crate", {0, 3, 0});
+    Frames(30);
+    EXPECT_EQ(Pos(body), glm::vec3(0, 3, 0)) << "not simulated while there is no room";
+    EXPECT_EQ(Overlap({2208, 0, 0}, glm::vec3(0.1f)), Names{"filler"}) << "still found by queries";
+
+    for (int i = 0; i < 200; ++i) scene.Destroy(*fillers[size_t(1099 - i)]);
+    Frames(90);
+    EXPECT_NEAR(Pos(body).y, 1.0f, 0.02f) << "in, fallen and resting on the floor";
+}
+
 }  // namespace
 }  // namespace to

@@ -104,7 +104,7 @@ size_t GlyphAt(uint32_t codepoint) {
 }
 
 TEST(Font, RefusesDamagedFilesWithOneReason) {
-    const Baked good(20), other(160);
+    const Baked good(fa::kSizes[0]);
     ASSERT_FALSE(good.glyphs.empty()) << "the build bakes the fonts into " << Assets();
     // An atlas of the right size in colour: read as one channel it would show only its red.
     const int side = good.glyphs[12] | good.glyphs[13] << 8;
@@ -129,6 +129,7 @@ TEST(Font, RefusesDamagedFilesWithOneReason) {
         {"other first", [](Baked& b) { Put32(b.glyphs, 16, 0); }, "not Latin-1"},
         {"huge atlas", [](Baked& b) { Put32(b.glyphs, 12, 1u << 20); }, "out of range"},
         {"zero height", [](Baked& b) { Put32(b.glyphs, 8, 0); }, "out of range"},
+        {"no distance range", [](Baked& b) { Put32(b.glyphs, 28, 0); }, "distance range"},
         {"nan ascent",
          [](Baked& b) { Put32(b.glyphs, 24, std::bit_cast<uint32_t>(std::nanf(""))); }, "ascent"},
         {"rectangle past the atlas",
@@ -146,7 +147,8 @@ TEST(Font, RefusesDamagedFilesWithOneReason) {
         {"infinite advance",
          [](Baked& b) { Put32(b.glyphs, GlyphAt('C') + 24, std::bit_cast<uint32_t>(INFINITY)); },
          "glyph 67 has a size"},
-        {"atlas of another size", [&](Baked& b) { b.atlas = other.atlas; }, "the glyph file says"},
+        {"atlas of another size", [&](Baked& b) { Put32(b.glyphs, 12, uint32_t(side) + 4); },
+         "the glyph file says"},
         {"atlas cut short", [](Baked& b) { b.atlas.resize(b.atlas.size() / 2); }, "atlas: "},
         {"atlas missing", [](Baked& b) { b.atlas.clear(); }, "atlas: not a PNG"},
         {"atlas in colour", [&](Baked& b) { b.atlas = colour; },
@@ -173,24 +175,27 @@ TEST(FontCache, DamagedOrMissingFontFilesAreOneErrorAndNoFont) {
     ttf.resize(ttf.size() / 2);  // glyph outlines point past the end
     std::ofstream(root / "Fonts/DejaVuSans-Bold.ttf", std::ios::binary)
         .write(reinterpret_cast<const char*>(ttf.data()), std::streamsize(ttf.size()));
-    Baked cut(24);
+    const int px = fa::kSizes[0];
+    Baked cut(px);
     cut.glyphs.resize(100);
     for (const char* ext : {".glyphs", ".png"}) {
         const auto& bytes = ext[1] == 'g' ? cut.glyphs : cut.atlas;
-        std::ofstream(root / (std::string("Fonts/Cut-24") + ext), std::ios::binary)
+        std::ofstream(root / ("Fonts/Cut-" + std::to_string(px) + ext), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     LogCapture log(LogLevel::Error);
     FontCache cache(root.string());
     for (int round = 0; round < 2; ++round)
-        for (int px : {24, 48}) EXPECT_EQ(cache.Get("Fonts/DejaVuSans-Bold", px), nullptr);
-    EXPECT_EQ(cache.Get("Fonts/Cut", 24), nullptr);
+        EXPECT_EQ(cache.Get("Fonts/DejaVuSans-Bold", px), nullptr);
+    EXPECT_EQ(cache.Get("Fonts/Cut", px), nullptr);
     ASSERT_EQ(log.lines.size(), 2u) << "one line per font, however often it is asked for";
-    EXPECT_NE(log.lines[0].text.find("Fonts/DejaVuSans-Bold-24.glyphs: cannot open the file"),
+    EXPECT_NE(log.lines[0].text.find("Fonts/DejaVuSans-Bold-" + std::to_string(px) +
+                                     ".glyphs: cannot open the file"),
               std::string::npos)
         << log.lines[0].text;
-    EXPECT_NE(log.lines[1].text.find("Cut-24: glyph file is 100 bytes"), std::string::npos)
+    EXPECT_NE(log.lines[1].text.find("Cut-" + std::to_string(px) + ": glyph file is 100 bytes"),
+              std::string::npos)
         << log.lines[1].text;
     fs::remove_all(root);
 }

@@ -65,6 +65,10 @@ class RenderTest : public ::testing::Test {
         input.SetScreenSize({kWidth, kHeight});
         scene.Provide<Input>(&input);
         scene.Provide<MaterialLibrary>(&library);
+        // The renderer outlives each test, and its kept label pictures are found by the label's
+        // address, which a new label may reuse: a frame with no label in it ends what the last
+        // test's labels did, so each test starts as a fresh run of the game would.
+        renderer->Render(scene, window->DrawableSize());
     }
 
     // A camera at z = 10 looking down -z, showing 2 * orthographicSize units of height.

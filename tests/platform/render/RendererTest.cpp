@@ -262,6 +262,35 @@ TEST_F(RenderTest, OutlinedLabelRingsItsGlyphsWithTheOutlineColourScaledByItsAlp
     EXPECT_EQ(count(blue), 0) << "a hidden label hides its ring too";
 }
 
+// A ring wider than the gap between two glyphs reaches into the first one's fill: it must stay
+// under it, as if every ring were drawn before any glyph.
+TEST_F(RenderTest, ARingNeverCoversANeighboursFill) {
+    AddCamera(2.0f, {0, 0, 0, 1});
+    Canvas& canvas = GreyPaper(scene);
+    RectTransform& r = AddElement(scene, canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 300});
+    Text& text = r.Object().AddComponent<Text>();
+    text.alignment = TextAlignment::MiddleLeft;
+    text.fontSize = 240;
+    text.outline = {0, 0, 1, 1};
+    text.outlineWidth = 36;
+    auto white = [&](int x, int y) {
+        const Rgb p = Pixel(x, y);
+        return p.r > 250 && p.g > 250 && p.b > 250;
+    };
+    text.text = "T";
+    RenderFrame();
+    std::vector<glm::ivec2> fill;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (white(x, y)) fill.push_back({x, y});
+    ASSERT_GT(fill.size(), 100u);
+    text.text = "TT";  // the arms of two T's all but touch
+    RenderFrame();
+    int covered = 0;
+    for (glm::ivec2 p : fill) covered += !white(p.x, p.y);
+    EXPECT_EQ(covered, 0) << "pixels of the first T's fill under the second one's ring";
+}
+
 // A ringed label is drawn once and its picture reused: after any change the picture must be the
 // one a label made in that state from the start gets.
 struct LabelChange {
@@ -546,10 +575,10 @@ TEST_F(RenderTest, TexturedImageKeepsItsTexturesShapeWhenAsked) {
     EXPECT_PIXEL_NEAR(Pixel(60, 190), (Rgb{0, 0, 0}), 1) << "below the fitted texture";
 }
 
-// A frame that differs from the last one in a small element redraws only round it, and that
-// region is drawn as the whole frame would draw it: where the region ends, the last frame's
-// picture and the new one agree. A frame with nothing new has nothing to redraw, and one with
-// an element more is redrawn whole.
+// A frame that differs from the last one in a small element or mesh redraws only round it,
+// and that region is drawn as the whole frame would draw it: where the region ends, the last
+// frame's picture and the new one agree. A frame with nothing new has nothing to redraw, and
+// one with an element more is redrawn whole.
 TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
     AddCamera(2.0f, {0, 0, 0, 1});
     Canvas& background = AddCanvas(scene, -1);
@@ -589,6 +618,8 @@ TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
              dotRect.SetAnchoredPosition({60, -40});
          }},
         {"a new fill", [&] { dot.SetFillAmount(0.3f); }},
+        {"a turned mesh",
+         [&] { box.GetTransform().SetLocalRotation(glm::quat(glm::vec3(0.3f, 0.6f, 0.0f))); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -597,7 +628,7 @@ TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
         scene.Frame(1.0f / 60.0f);
         const glm::ivec4 region = renderer->Changed(scene, view);
         ASSERT_FALSE(DrawList::Empty(region));
-        EXPECT_LT(region.z * region.w, kWidth * kHeight / 10) << "only round the dot";
+        EXPECT_LT(region.z * region.w, kWidth * kHeight / 10) << "only round what changed";
         // Magenta everywhere first: what the partial frame leaves alone stays magenta.
         glClearColor(1, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);

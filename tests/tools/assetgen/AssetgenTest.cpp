@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
 #include "stb_vorbis.h"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include "stb_truetype.h"
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -201,6 +208,13 @@ class AssetgenTest : public testing::Test {
         fs::remove_all(base);
         for (const char* run : {"first", "second"}) {
             const fs::path dir = base / run;
+            if (run[0] == 's') {
+                // A tree an older generator wrote into, beside what the build copies there.
+                fs::create_directories(dir / "Fonts");
+                fs::create_directories(dir / "scenes");
+                std::ofstream(dir / "Fonts/DejaVuSans-Bold-7.png") << "old";
+                std::ofstream(dir / "scenes/game.json") << "{}";
+            }
             // Appended rather than concatenated: GCC 12 at -O2 warns falsely (-Wrestrict) on
             // a literal plus a string.
             std::string quoted = "\"";
@@ -236,7 +250,10 @@ class AssetgenTest : public testing::Test {
 TEST_F(AssetgenTest, TwoRunsAndTheBuildWriteTheSameBytes) {
     ASSERT_EQ(exitCodes, (std::vector<int>{0, 0}));
     ASSERT_FALSE(trees[0].empty());
-    EXPECT_TRUE(trees[0] == trees[1]) << "a second run wrote different files or bytes";
+    auto second = trees[1];
+    EXPECT_EQ(second.erase("scenes/game.json"), 1u) << "a folder it does not write is left alone";
+    EXPECT_TRUE(trees[0] == second)
+        << "a second run wrote different files or bytes, or left a file it no longer makes";
     // The build's own output, made by an earlier run of the same generator.
     const auto built = ReadTree(TALLORDER_BUILT_ASSETS);
     for (const auto& [path, bytes] : trees[0]) {
@@ -355,6 +372,70 @@ TEST_F(AssetgenTest, FontAtlasesPackTheirGlyphsApartAndTightly) {
             }
         }
         EXPECT_GT(area, 0.75 * double(side) * double(side)) << stem << " wastes its atlas";
+    }
+}
+
+// The atlas holds distances, and the game draws a glyph where they cross the outline: drawn so
+// at the size baked, each glyph covers the pixels the font's own rasteriser covers, and its
+// rectangle leaves half the range clear round the ink for a ring.
+TEST_F(AssetgenTest, FontDistancesDrawEachGlyphAsTheFontDoes) {
+    namespace fa = to::font_atlas;
+    const std::vector<uint8_t> ttf = ReadFile(TALLORDER_FONT_FILE);
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), 0));
+    for (int px : fa::kSizes) {
+        const std::string stem = "Fonts/DejaVuSans-Bold-" + std::to_string(px);
+        const std::vector<uint8_t>& g = File(stem + ".glyphs");
+        const std::vector<uint8_t>& png = File(stem + ".png");
+        int side = 0, h = 0, n = 0;
+        stbi_uc* atlas = stbi_load_from_memory(png.data(), int(png.size()), &side, &h, &n, 1);
+        ASSERT_TRUE(atlas) << stem;
+        const auto f32 = [&](size_t at) {
+            const uint32_t v = Le32(g, at);
+            float f;
+            std::memcpy(&f, &v, 4);
+            return f;
+        };
+        const float range = f32(28);
+        ASSERT_GT(range, 1.0f) << stem;
+        const float scale = stbtt_ScaleForPixelHeight(&info, float(px));
+        for (uint32_t c :
+             {uint32_t('A'), uint32_t('g'), uint32_t('W'), uint32_t('@'), 0xe9u, 0xc5u}) {
+            const size_t at = fa::kHeaderBytes + (c - fa::kFirst) * fa::kGlyphBytes;
+            const int ax0 = Le16(g, at), ay0 = Le16(g, at + 2), ax1 = Le16(g, at + 4),
+                      ay1 = Le16(g, at + 6);
+            const int w = ax1 - ax0, hh = ay1 - ay0;
+            ASSERT_EQ(float(w), f32(at + 16) - f32(at + 8)) << stem << " " << c;
+            // The font's coverage where the quad puts it.
+            std::vector<uint8_t> coverage(size_t(w) * size_t(hh), 0);
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&info, int(c), scale, scale, &x0, &y0, &x1, &y1);
+            const int ox = x0 - int(f32(at + 8)), oy = y0 - int(f32(at + 12));
+            ASSERT_GE(ox, int(range / 2)) << stem << " " << c << ": no room for a ring";
+            ASSERT_GE(oy, int(range / 2)) << stem << " " << c << ": no room for a ring";
+            stbtt_MakeCodepointBitmap(&info, &coverage[size_t(oy) * size_t(w) + size_t(ox)],
+                                      x1 - x0, y1 - y0, w, scale, scale, int(c));
+            double difference = 0;
+            float worst = 0, nearest = range;
+            for (int y = 0; y < hh; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float byte =
+                        float(atlas[size_t(ay0 + y) * size_t(side) + size_t(ax0 + x)]);
+                    const float inside = (byte / 255.0f - 0.5f) * range;
+                    const float drawn = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+                    const float diff = std::fabs(
+                        drawn - float(coverage[size_t(y) * size_t(w) + size_t(x)]) / 255.0f);
+                    difference += diff;
+                    worst = std::max(worst, diff);
+                    if (x == 0 || y == 0 || x == w - 1 || y == hh - 1)
+                        nearest = std::min(nearest, -inside);
+                }
+            const double ink = double(w) * double(hh);
+            EXPECT_LT(difference / ink, 0.02) << stem << " " << c;
+            EXPECT_LT(worst, 0.5f) << stem << " " << c;
+            EXPECT_GE(nearest, range / 2 - 1.5f) << stem << " " << c << ": ink near the edge";
+        }
+        stbi_image_free(atlas);
     }
 }
 
