@@ -173,7 +173,13 @@ float WindowBackend::FrameDelta() {
         firstFrame = false;
         lastFrame = now - kFrame;
     }
-    if (!displayPaced) {
+#ifdef __EMSCRIPTEN__
+    const bool paced = displayPaced;  // the browser calls at its pace, drawn or not
+#else
+    // A frame left unpresented had no swap to wait for the display in.
+    const bool paced = displayPaced && presented;
+#endif
+    if (!paced) {
         // Frames that no display paces would run as fast as the processor allows; hold them
         // to 60 a second, as a display would.
         if (now - lastFrame < kFrame) {
@@ -212,7 +218,8 @@ void WindowBackend::Render(Scene& scene, void (*overlay)(OverlayPainter&, void*)
     const glm::ivec4 whole{0, 0, view.Window().x, view.Window().y};
     glm::ivec4 changed = whole;
     if (!redrawAll && planNext) changed = renderer->Changed(scene, view, overlay, user);
-    if (DrawList::Empty(changed)) return;
+    presented = !DrawList::Empty(changed);
+    if (!presented) return;
     const bool part = keepsPicture && changed != whole;
     renderer->Render(scene, view, overlay, user, part ? &changed : nullptr);
     renderer->Present();

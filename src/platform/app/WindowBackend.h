@@ -72,6 +72,7 @@ class WindowBackend final : public Backend {
     bool redrawAll = true;
     // The last frame drawn changed less than the whole frame: the next is worth comparing.
     bool planNext = true;
+    bool presented = true;  // the last frame drawn was presented
 };
 
 }  // namespace to

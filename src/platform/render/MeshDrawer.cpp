@@ -111,6 +111,15 @@ bool MeshDrawer::OutOfView(const GpuMesh& mesh, const glm::mat4& mvp) {
     return false;
 }
 
+bool MeshDrawer::Extent(const MeshRenderer& renderer, const Scene* scene, glm::vec3& min,
+                        glm::vec3& max) {
+    const GpuMesh* mesh = Find(renderer.mesh, Meshes(scene));
+    if (!mesh) return false;
+    min = mesh->min;
+    max = mesh->max;
+    return true;
+}
+
 bool MeshDrawer::Draw(const MeshRenderer& renderer, const Scene* scene,
                       const glm::mat4& viewProjection, const Lighting& lighting) {
     const GpuMesh* mesh = Find(renderer.mesh, Meshes(scene));

@@ -38,6 +38,9 @@ class MeshDrawer {
     // unknown, the last logged once).
     bool Draw(const MeshRenderer& renderer, const Scene* scene, const glm::mat4& viewProjection,
               const Lighting& lighting);
+    // The box round the vertices of the mesh `renderer` names, in its own space; false when
+    // `scene`'s library has no such mesh.
+    bool Extent(const MeshRenderer& renderer, const Scene* scene, glm::vec3& min, glm::vec3& max);
 
   private:
     struct GpuMesh {

@@ -162,10 +162,15 @@ void Renderer::Record(DrawHash hash, const glm::ivec4& bounds) {
 }
 
 glm::ivec4 Renderer::Bounds(const glm::vec3* corners, int count) const {
+    return Bounds(corners, count, currentViewProjection);
+}
+
+glm::ivec4 Renderer::Bounds(const glm::vec3* corners, int count,
+                            const glm::mat4& viewProjection) const {
     const glm::ivec4 box = viewBox.GlRect();
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < count; ++i) {
-        const glm::vec4 p = currentViewProjection * glm::vec4(corners[i], 1.0f);
+        const glm::vec4 p = viewProjection * glm::vec4(corners[i], 1.0f);
         // Behind the eye a corner has no place on the screen to bound it by.
         if (p.w <= 1e-6f) return Whole();
         const glm::vec2 px(float(box.x) + (p.x / p.w * 0.5f + 0.5f) * float(box.z),
@@ -617,14 +622,25 @@ void Renderer::DrawParticles(const ParticleEffect& effect) {
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
-    // Where a mesh falls is not worked out here: it is taken to cover the frame.
     const Material& m = renderer.GetMaterial();
+    const glm::mat4& model = renderer.GetTransform().LocalToWorld();
     DrawHash hash;
-    hash.Add(std::string_view(renderer.mesh)).Add(renderer.GetTransform().LocalToWorld());
+    hash.Add(std::string_view(renderer.mesh)).Add(model);
     hash.Add(m.Shader()).Add(m.MainColor()).Add(m.GetColor("_Color1"));
     hash.Add(m.GetColor("_EmissionColor", Color{0, 0, 0, 0}));
     hash.Add(std::string_view(m.MainTexture())).Add(viewProjection);
-    Record(hash, Whole());
+    // A mesh's pixels lie within its box's corners on the screen (a preview turning on a page
+    // redraws its own square); one the library lacks draws nothing.
+    glm::vec3 lo, hi;
+    glm::ivec4 bounds{0, 0, 0, 0};
+    if (meshes->Extent(renderer, scene, lo, hi)) {
+        glm::vec3 corners[8];
+        for (int i = 0; i < 8; ++i)
+            corners[i] = glm::vec3(model * glm::vec4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y,
+                                                     (i & 4) ? hi.z : lo.z, 1.0f));
+        bounds = Bounds(corners, 8, viewProjection);
+    }
+    Record(hash, bounds);
     if (planning) return;
     if (meshes->Draw(renderer, scene, viewProjection, lighting)) ++drawCalls;
 }

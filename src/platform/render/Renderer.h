@@ -111,6 +111,7 @@ class Renderer final : public OverlayPainter {
     void Record(DrawHash hash, const glm::ivec4& bounds);
     // The frame pixels the corners fall on, in GL's rows, clipped to the clipping window.
     glm::ivec4 Bounds(const glm::vec3* corners, int count) const;
+    glm::ivec4 Bounds(const glm::vec3* corners, int count, const glm::mat4& viewProjection) const;
     glm::ivec4 Whole() const;
     // The scissor of the clipping window in force, within the region being drawn.
     void ApplyScissor();

@@ -575,10 +575,10 @@ TEST_F(RenderTest, TexturedImageKeepsItsTexturesShapeWhenAsked) {
     EXPECT_PIXEL_NEAR(Pixel(60, 190), (Rgb{0, 0, 0}), 1) << "below the fitted texture";
 }
 
-// A frame that differs from the last one in a small element redraws only round it, and that
-// region is drawn as the whole frame would draw it: where the region ends, the last frame's
-// picture and the new one agree. A frame with nothing new has nothing to redraw, and one with
-// an element more is redrawn whole.
+// A frame that differs from the last one in a small element or mesh redraws only round it,
+// and that region is drawn as the whole frame would draw it: where the region ends, the last
+// frame's picture and the new one agree. A frame with nothing new has nothing to redraw, and
+// one with an element more is redrawn whole.
 TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
     AddCamera(2.0f, {0, 0, 0, 1});
     Canvas& background = AddCanvas(scene, -1);
@@ -618,6 +618,8 @@ TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
              dotRect.SetAnchoredPosition({60, -40});
          }},
         {"a new fill", [&] { dot.SetFillAmount(0.3f); }},
+        {"a turned mesh",
+         [&] { box.GetTransform().SetLocalRotation(glm::quat(glm::vec3(0.3f, 0.6f, 0.0f))); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -626,7 +628,7 @@ TEST_F(RenderTest, AChangedFrameRedrawsOnlyTheRegionItsChangesCover) {
         scene.Frame(1.0f / 60.0f);
         const glm::ivec4 region = renderer->Changed(scene, view);
         ASSERT_FALSE(DrawList::Empty(region));
-        EXPECT_LT(region.z * region.w, kWidth * kHeight / 10) << "only round the dot";
+        EXPECT_LT(region.z * region.w, kWidth * kHeight / 10) << "only round what changed";
         // Magenta everywhere first: what the partial frame leaves alone stays magenta.
         glClearColor(1, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
