@@ -206,6 +206,24 @@ Module.web = (function () {
     });
   }
 
+  // The file system's writes look at the engine's memory, which exists only once its code is
+  // instantiated: saves read before then would fail to be written, and the game would start
+  // on a fresh store and later save it over the player's. Instantiation ends by taking its run
+  // dependency away, which the runtime reports here.
+  function whenMemory(then) {
+    if (typeof HEAP8 !== 'undefined') {
+      then();
+      return;
+    }
+    const before = Module.monitorRunDependencies;
+    Module.monitorRunDependencies = function (left) {
+      if (before) before(left);
+      if (typeof HEAP8 === 'undefined') return;
+      Module.monitorRunDependencies = before;
+      then();
+    };
+  }
+
   Module.arguments = commandLine();
   // As soon as the runtime's file system exists, before the engine's code is ready: reading the
   // saves from the browser's storage runs beside its compiling and the assets' download.
@@ -216,9 +234,11 @@ Module.web = (function () {
       function () {
         FS.mkdir(saves);
         FS.mount(IDBFS, {}, saves);
-        FS.syncfs(true, function (err) {
-          if (err) console.warn('the saves could not be read from the browser storage: ' + err);
-          removeRunDependency('saves');
+        whenMemory(function () {
+          FS.syncfs(true, function (err) {
+            if (err) console.warn('the saves could not be read from the browser storage: ' + err);
+            removeRunDependency('saves');
+          });
         });
       },
       function () {
