@@ -97,10 +97,11 @@ bool CommentsFit(const uint8_t* data, size_t size) {
     return true;
 }
 
-// Zeroed by calloc: a large block comes from the system as fresh zero pages, so what the decoder
-// leaves untouched is never made resident.
+// Not zeroed: the decoder writes what it reads, and so only what it uses is made resident. (A
+// calloc of a block the allocator has had back once is cleared in full, all four mebibytes of
+// the headers' scratch block with it, each time a track is looked at.)
 VorbisStream::Block NewBlock(size_t bytes) {
-    return VorbisStream::Block(static_cast<char*>(std::calloc(bytes, 1)));
+    return VorbisStream::Block(static_cast<char*>(std::malloc(bytes)));
 }
 
 }  // namespace
